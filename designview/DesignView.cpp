@@ -86,6 +86,7 @@ bool DesignView::updateView()
     {
         QMutexLocker lock(m_viewMutex);
         m_viewReady = false;
+        m_startReported = false;
         m_loadStarted = false;
         // What the pages left before hold is freed from time to time, off the screen too: a
         // side shift loads every later page of the book into its own view.
@@ -134,13 +135,29 @@ bool DesignView::setPageAndUpdateView(Velbin::Page* page)
 void DesignView::viewReady()
 {
     QMutexLocker lock(m_viewMutex);
-    m_viewReady = true;
     m_savedStateTaken = false;
-    // The page script ends its start after it has reported: what the page holds is noted once
-    // that start is over.
-    if (m_notesSavedState)
-        QMetaObject::invokeMethod(this, &DesignView::takeSavedState, Qt::QueuedConnection);
     Velbin::Utils::WebMemory::pageShown();
+    // The page script ends its start after it has reported: what the page holds is noted once
+    // that start is over, and only then is the view ready, so that whatever changes the page
+    // from then on is an edit of it.
+    if (m_notesSavedState) {
+        m_startReported = true;
+        QMetaObject::invokeMethod(this, &DesignView::noteStartedPage, Qt::QueuedConnection);
+        return;
+    }
+    m_viewReady = true;
+    emit pageLoaded();
+}
+
+void DesignView::noteStartedPage()
+{
+    QMutexLocker lock(m_viewMutex);
+    // Another page's load began meanwhile, whose own start is waited for, or this start was
+    // noted already.
+    if (!m_startReported || m_viewReady)
+        return;
+    m_viewReady = true;
+    takeSavedState();
     emit pageLoaded();
 }
 

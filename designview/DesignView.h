@@ -61,7 +61,9 @@ public:
     // ended, so that the last page chosen is the one shown.
     bool updateView();
     bool setPageAndUpdateView(Velbin::Page* page);
-    // The page script has started: the view is ready and pageLoaded() is emitted.
+    // The page script has started: the view is ready and pageLoaded() is emitted; a view that
+    // notes what it saves is ready once it has noted what its page holds, on the next turn of
+    // the event loop.
     void viewReady();
     // Writes the view into the page when it is ready; otherwise nothing. The page and its book
     // are marked changed when the view held an edit; a view that writes only edits leaves an
@@ -150,6 +152,8 @@ private:
     void picturesReady(Velbin::Page* page);
     // Notes what the page script would save now as what the page holds.
     void takeSavedState();
+    // The page script's start is over: what the page holds is noted, and the page is loaded.
+    void noteStartedPage();
 
     bool m_languageReloadQueued = false;
     // The interface language the shown page was loaded in.
@@ -157,6 +161,8 @@ private:
     QString m_savedStyleSheet;
     QString m_savedMarkup;
     bool m_savedStateTaken = false;
+    // The page script of the page now loaded has reported its start.
+    bool m_startReported = false;
     // The page whose frame template the web view shows, if any.
     QPointer<Velbin::Page> m_framedPage;
     // Where the view stood on a page when its document went last.

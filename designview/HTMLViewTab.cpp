@@ -144,12 +144,15 @@ void HTMLViewTab::saveContentToPage(Velbin::Page* page)
     const QString text = editorText();
     if (holdIfMalformed(page, text))
         return;
+    const QString markup = page->getEditedHTML();
     if (page->isBookMarkedDirty()) {
         logger().info(QStringLiteral("Book is already marked dirty."));
-        page->setEditedHTML(text);
+        // The page's markup as the tab showed it, untouched, is no edit: the page, and its
+        // file, stay as they are.
+        if (text != Velbin::QWebUtils::cleanMrvkAttributes(markup))
+            page->setEditedHTML(text);
         return;
     }
-    const QString markup = page->getEditedHTML();
     logger().debug(QStringLiteral("View: %1 and model %2").arg(markup, text));
     if (QDomUtils::isHTMLEqual(markup, text)) {
         logger().debug(QStringLiteral("HTML not dirty in HTML tab"));

@@ -59,8 +59,10 @@ const QString KidsBookDesignView::FOR_AUTHOR_NAME = QStringLiteral("editorForAut
 KidsBookDesignView::KidsBookDesignView(QWidget* parent)
     : DesignView(parent)
 {
-    // The page script's stylesheet and body calls leave the page as they found it.
+    // The page script's stylesheet and body calls leave the page as they found it, so the view
+    // tells whether it holds an edit: a page only shown is not written into, nor its file.
     m_notesSavedState = true;
+    m_writesOnlyEdits = true;
     buildForm();
     m_heldInput = new HeldInput(m_webView);
     m_editCSSAction = new ActionPluginWidget(this);

@@ -18,6 +18,7 @@ KidsBookProcessor::KidsBookProcessor(QWidget* parent)
     // The book model runs its own page scripts here and saves at once: nobody asks whether
     // this view holds edits.
     m_notesSavedState = false;
+    m_writesOnlyEdits = false;
     // Nobody looks at the pages it works on: none is loaded again for its pictures, and
     // none gets what the author's editing needs.
     m_followsPictures = false;

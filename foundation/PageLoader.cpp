@@ -15,6 +15,7 @@
 #include <QWebPage>
 #include <QWebSettings>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <functional>
 
@@ -186,6 +187,42 @@ int rootStart(const QString& markup, bool* tooDeep = nullptr)
     return afterProlog(markup);
 }
 
+// Well-formed XHTML whose document type holds declarations of its own (entities above all)
+// with what they declare put in place, as the XML reader reads the document: the prolog every
+// page is given declares none of them, and a use of an entity it does not declare would make
+// the page no XHTML at all. Any other markup as it is.
+QString ownDeclarationsInPlace(const QString& markup)
+{
+    QXmlStreamReader reader(markup);
+    // Names are written as they are, prefixes and namespace declarations included.
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::DTD
+        && reader.tokenType() != QXmlStreamReader::StartElement) { }
+    if (reader.tokenType() != QXmlStreamReader::DTD || !reader.text().contains(QLatin1Char('[')))
+        return markup;
+    QString written;
+    QXmlStreamWriter writer(&written);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            writer.writeStartElement(reader.qualifiedName().toString());
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                writer.writeAttribute(
+                    attribute.qualifiedName().toString(), attribute.value().toString());
+            break;
+        case QXmlStreamReader::EndDocument:
+            break;
+        default:
+            writer.writeCurrentToken(reader);
+        }
+    }
+    if (reader.hasError())
+        return markup;
+    logger().info(QStringLiteral("The entities the page's document type declares are put in "
+                                 "place of their uses"));
+    return written;
+}
+
 QString withProlog(const QString& markup, int root)
 {
     return PageLoader::XML_DECLARATION + QLatin1Char('\n') + PageLoader::XHTML_DOCTYPE
@@ -303,8 +340,16 @@ QString PageLoader::toXhtml(const QString& markup)
     if (markup.trimmed().isEmpty())
         return QString();
     int root = rootStart(markup);
-    if (root >= 0)
-        return withProlog(markup, root);
+    if (root >= 0) {
+        const QString xhtml = ownDeclarationsInPlace(markup);
+        if (xhtml.constData() == markup.constData())
+            return withProlog(markup, root);
+        root = rootStart(xhtml);
+        if (root >= 0)
+            return withProlog(xhtml, root);
+        logger().warn(QStringLiteral("Page markup with its own declarations in place is no "
+                                     "XHTML; reading it as HTML"));
+    }
     logger().info(QStringLiteral("Page markup is not well-formed XHTML; reading it as HTML"));
     const QString xml = htmlAsXml(markup);
     root = rootStart(xml);
@@ -318,6 +363,16 @@ QString PageLoader::toXhtml(const QString& markup)
 bool PageLoader::isXhtml(const QString& markup)
 {
     return rootStart(markup) >= 0;
+}
+
+PageLoader::Rewrite PageLoader::rewriteOf(const QString& markup)
+{
+    if (markup.trimmed().isEmpty())
+        return Rewrite::None;
+    if (rootStart(markup) < 0)
+        return Rewrite::FromHtml;
+    const QString xhtml = ownDeclarationsInPlace(markup);
+    return xhtml.constData() == markup.constData() ? Rewrite::None : Rewrite::OwnDeclarations;
 }
 
 PageLoader::XhtmlProblem PageLoader::xhtmlProblem(const QString& markup)

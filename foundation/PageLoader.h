@@ -14,7 +14,9 @@ namespace Velbin {
 //
 // Page markup is loaded as XHTML (an XML document), so that what is read back keeps its
 // closed empty elements, its declaration and its DOCTYPE. Markup that is not well-formed
-// XHTML, as imported books may hold, is read as HTML once and turned into XHTML first.
+// XHTML, as imported books may hold, is read as HTML once and turned into XHTML first; a
+// page whose document type declares entities of its own has them put in place first, as the
+// XML reader reads it, since the DOCTYPE every page gets declares none.
 // Markup is in memory, so every load is over when the call returns: the engine parses the
 // document inside the call, and whatever the document names outside itself (frames, objects,
 // refused addresses) is stopped instead of waited for. No load turns an event loop. A load
@@ -49,6 +51,12 @@ public:
     // deeper than markup may be (FileLimits::MARKUP_DEPTH) and no longer with its entities in
     // place than a page may be (FileLimits::PAGE_BYTES).
     static bool isXhtml(const QString& markup);
+    // What toXhtml() changes of the markup beyond its prolog: nothing; markup that is not
+    // well-formed XHTML read as HTML and written as XML; or well-formed XHTML whose document
+    // type declares entities of its own (or other declarations) with them put in place, as
+    // the XML reader reads them, since the prolog every page gets declares none.
+    enum class Rewrite { None, FromHtml, OwnDeclarations };
+    static Rewrite rewriteOf(const QString& markup);
 
     // Why markup is not well-formed XHTML, and where the XML parser stopped (from 1).
     struct XhtmlProblem

@@ -212,12 +212,14 @@ bool ComicPageLayout::loadHTMLToView(Utils::WQQWebView& view)
         if (!LayoutUtils::setHtml(view, generateHTMLFromRegions()))
             return reportNotLoaded();
         m_needHTMLGeneration = false;
-    } else {
-        logger().info(QStringLiteral("Reading HTML for comic page from file for loading HTML"));
-        if (!LayoutUtils::setContent(view, QFileUtils::getContentsAsBytes(file)))
-            return reportNotLoaded();
+        setEditedHTML(LayoutUtils::toHtml(view));
+        return true;
     }
-    setEditedHTML(LayoutUtils::toHtml(view));
+    logger().info(QStringLiteral("Reading HTML for comic page from file for loading HTML"));
+    if (!LayoutUtils::setContent(view, QFileUtils::getContentsAsBytes(file)))
+        return reportNotLoaded();
+    // The page's file shown is no change of the page.
+    holdMarkupOfFile(LayoutUtils::toHtml(view));
     return true;
 }
 

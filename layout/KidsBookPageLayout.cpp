@@ -771,6 +771,7 @@ bool KidsBookPageLayout::loadHTMLToView(Utils::WQQWebView& view)
 {
     QWebFrame* frame = view.page()->mainFrame();
     bool keepEdited = false;
+    bool fromFile = false;
     bool loaded = false;
     if (!m_needHTMLGeneration && !m_editedHTML.isEmpty()) {
         // Showing the held markup changes nothing of the book: whoever changed the markup
@@ -786,6 +787,7 @@ bool KidsBookPageLayout::loadHTMLToView(Utils::WQQWebView& view)
             loaded = PageLoader::load(*view.page(), generateHTMLFromRegions());
         } else {
             loaded = PageLoader::load(*view.page(), QFileUtils::getContentsAsBytes(file));
+            fromFile = true;
         }
     }
     if (!loaded) {
@@ -794,7 +796,10 @@ bool KidsBookPageLayout::loadHTMLToView(Utils::WQQWebView& view)
         emit emitConsoleMessage(tr("Page %1 could not be loaded").arg(name.toHtmlEscaped()));
         return false;
     }
-    if (!keepEdited)
+    // The page's file shown is no change of the page: its file stays as it is.
+    if (fromFile)
+        holdMarkupOfFile(PageLoader::toXhtml(*view.page()));
+    else if (!keepEdited)
         setEditedMarkupFromView(view);
     return true;
 }

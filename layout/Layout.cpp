@@ -157,6 +157,14 @@ QString Layout::editedMarkup() const
     return QString();
 }
 
+void Layout::holdMarkupOfFile(const QString& markup)
+{
+    const bool asRead = page && page->holdsOnlyItsFile();
+    setEditedHTML(markup);
+    if (asRead)
+        page->noteReadFromFile();
+}
+
 void Layout::parseOnDemand()
 {
     if (page)

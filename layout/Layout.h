@@ -188,6 +188,10 @@ protected:
     // Reads the saved page on demand through its page, which then knows that what it holds is
     // still what its file holds; a layout without a page reads it itself.
     void parseOnDemand();
+    // Holds the page's file as a view read it (to show it, or to hand it out) as the edited
+    // markup. That is no change of the page: one that held nothing but its file still needs
+    // no saving, and its file is not written until the page is changed.
+    void holdMarkupOfFile(const QString& markup);
     // Adds to the recipe the picture at path shown on the side: with the page thumbnail the
     // side's preparation made of it, when it is the side's own picture.
     void addThumbnailSide(ThumbnailRecipe& recipe, const QString& path, PageSide side) const;

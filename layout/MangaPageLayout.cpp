@@ -107,7 +107,7 @@ QString MangaPageLayout::getEditedHTML(FileTransaction* /*save*/)
         const QString file = htmlPath(LEFT_PAGE);
         const QString saved = QFileInfo(file).isFile() ? QFileUtils::getContents(file) : QString();
         if (!saved.isEmpty()) {
-            setEditedHTML(saved);
+            holdMarkupOfFile(saved);
         } else {
             // A page file that is missing, or holds nothing, is made afresh: saving nothing
             // would lose the page. The file is written by the page's save.

@@ -3079,6 +3079,14 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
         <translation>Das Inhaltsverzeichnis %1 wird nicht gelesen: %2. Das Buch behält es unverändert an seiner Stelle.</translation>
     </message>
+    <message>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Die Navigationsdatei %1 wurde nicht gespeichert: %2. Es wurde keine Datei des Buchs geschrieben.</translation>
+    </message>
+    <message>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Das Paket %1 wurde nicht gespeichert: %2. Es wurde keine Datei des Buchs geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3331,6 +3339,14 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
         <translation>Das Stylesheet von %1 wurde nicht gespeichert: %2. Kürzen Sie es; bis dahin bleiben Ihre Änderungen ungespeichert im Buch.</translation>
+    </message>
+    <message>
+        <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
+        <translation>%1 wurde als XHTML gespeichert: Die Datei enthielt HTML, das das Programm als XHTML liest und schreibt.</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
+        <translation>%1 wurde gespeichert, wobei die Entitäten, die ihr Dokumenttyp deklarierte, dort ausgeschrieben wurden, wo sie verwendet wurden: Das Programm schreibt jede Seite mit dem XHTML-Dokumenttyp.</translation>
     </message>
 </context>
 <context>

@@ -3079,6 +3079,14 @@ Your edits are kept in this dialog.</translation>
         <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
         <translation>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</translation>
     </message>
+    <message>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>The navigation file %1 was not saved: %2. No file of the book was written.</translation>
+    </message>
+    <message>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>The package %1 was not saved: %2. No file of the book was written.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3331,6 +3339,14 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
         <translation>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</translation>
+    </message>
+    <message>
+        <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
+        <translation>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
+        <translation>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</translation>
     </message>
 </context>
 <context>

@@ -3079,6 +3079,14 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
         <translation>El índice %1 no se lee: %2. El libro lo conserva tal como está, en su lugar.</translation>
     </message>
+    <message>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>El archivo de navegación %1 no se guardó: %2. No se escribió ningún archivo del libro.</translation>
+    </message>
+    <message>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>El paquete %1 no se guardó: %2. No se escribió ningún archivo del libro.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3331,6 +3339,14 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
         <translation>La hoja de estilo de %1 no se guardó: %2. Acórtela; hasta entonces, sus cambios permanecen en el libro sin guardar.</translation>
+    </message>
+    <message>
+        <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
+        <translation>%1 se guardó como XHTML: su archivo contenía HTML, que el programa lee y escribe como XHTML.</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
+        <translation>%1 se guardó con las entidades que declaraba su tipo de documento escritas donde se usaban: el programa escribe cada página con el tipo de documento XHTML.</translation>
     </message>
 </context>
 <context>

@@ -3079,6 +3079,14 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
         <translation>La table des matières %1 n&apos;est pas lue&#xa0;: %2. Le livre la conserve telle quelle, à sa place.</translation>
     </message>
+    <message>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Le fichier de navigation %1 n&apos;a pas été enregistré&#xa0;: %2. Aucun fichier du livre n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Le package %1 n&apos;a pas été enregistré&#xa0;: %2. Aucun fichier du livre n&apos;a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3331,6 +3339,14 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
         <translation>La feuille de style de %1 n&apos;a pas été enregistrée&#xa0;: %2. Raccourcissez-la&#xa0;; d&apos;ici là, vos modifications restent dans le livre, non enregistrées.</translation>
+    </message>
+    <message>
+        <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
+        <translation>%1 a été enregistrée en XHTML&#xa0;: son fichier contenait du HTML, que le programme lit et écrit en XHTML.</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
+        <translation>%1 a été enregistrée avec les entités que déclarait son type de document écrites là où elles étaient utilisées&#xa0;: le programme écrit chaque page avec le type de document XHTML.</translation>
     </message>
 </context>
 <context>

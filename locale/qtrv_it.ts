@@ -3079,6 +3079,14 @@ Le modifiche restano in questa finestra di dialogo.</translation>
         <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
         <translation>Il sommario %1 non viene letto: %2. Il libro lo conserva così com&apos;è, al suo posto.</translation>
     </message>
+    <message>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Il file di navigazione %1 non è stato salvato: %2. Nessun file del libro è stato scritto.</translation>
+    </message>
+    <message>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Il pacchetto %1 non è stato salvato: %2. Nessun file del libro è stato scritto.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3331,6 +3339,14 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
         <translation>Il foglio di stile di %1 non è stato salvato: %2. È necessario accorciarlo; fino ad allora le modifiche restano nel libro, non salvate.</translation>
+    </message>
+    <message>
+        <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
+        <translation>%1 è stata salvata come XHTML: il suo file conteneva HTML, che il programma legge e scrive come XHTML.</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
+        <translation>%1 è stata salvata con le entità dichiarate dal suo tipo di documento scritte per esteso dove erano usate: il programma scrive ogni pagina con il tipo di documento XHTML.</translation>
     </message>
 </context>
 <context>

@@ -3067,6 +3067,14 @@ Your edits are kept in this dialog.</source>
         <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
         <translation>目次%1は読み込まれません：%2。本はこの目次をそのままの位置に保持します。</translation>
     </message>
+    <message>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>ナビゲーションファイル%1は保存されませんでした：%2。本のファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>パッケージ%1は保存されませんでした：%2。本のファイルは書き込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3318,6 +3326,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
         <translation>%1のスタイルシートは保存されませんでした：%2。短くしてください。それまで変更内容は保存されないまま本に残ります。</translation>
+    </message>
+    <message>
+        <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
+        <translation>%1はXHTMLとして保存されました：ファイルの内容はHTMLでした。プログラムはHTMLをXHTMLとして読み書きします。</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
+        <translation>%1は、文書型で宣言されていた実体を使用箇所に展開して保存されました：プログラムはすべてのページをXHTMLの文書型で書き込みます。</translation>
     </message>
 </context>
 <context>

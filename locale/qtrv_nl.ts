@@ -3079,6 +3079,14 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
         <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
         <translation>De inhoudsopgave %1 wordt niet gelezen: %2. Het boek behoudt haar ongewijzigd op haar plaats.</translation>
     </message>
+    <message>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Het navigatiebestand %1 is niet opgeslagen: %2. Er is geen bestand van het boek geschreven.</translation>
+    </message>
+    <message>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Het pakket %1 is niet opgeslagen: %2. Er is geen bestand van het boek geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3331,6 +3339,14 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
         <translation>De stylesheet van %1 is niet opgeslagen: %2. Maak hem korter; tot dan blijven uw wijzigingen onopgeslagen in het boek.</translation>
+    </message>
+    <message>
+        <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
+        <translation>%1 is opgeslagen als XHTML: het bestand bevatte HTML, dat het programma als XHTML leest en schrijft.</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
+        <translation>%1 is opgeslagen met de entiteiten die het documenttype declareerde uitgeschreven waar ze werden gebruikt: het programma schrijft elke pagina met het XHTML-documenttype.</translation>
     </message>
 </context>
 <context>

@@ -3079,6 +3079,14 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
         <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
         <translation>O sumário %1 não é lido: %2. O livro o mantém como está, no seu lugar.</translation>
     </message>
+    <message>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>O arquivo de navegação %1 não foi salvo: %2. Nenhum arquivo do livro foi gravado.</translation>
+    </message>
+    <message>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>O pacote %1 não foi salvo: %2. Nenhum arquivo do livro foi gravado.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3331,6 +3339,14 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
         <translation>A folha de estilo de %1 não foi salva: %2. Encurte-a; até lá, suas alterações permanecem no livro, sem salvar.</translation>
+    </message>
+    <message>
+        <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
+        <translation>%1 foi salva como XHTML: seu arquivo continha HTML, que o programa lê e grava como XHTML.</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
+        <translation>%1 foi salva com as entidades declaradas pelo seu tipo de documento escritas por extenso onde eram usadas: o programa grava cada página com o tipo de documento XHTML.</translation>
     </message>
 </context>
 <context>

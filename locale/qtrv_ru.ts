@@ -3091,6 +3091,14 @@ Your edits are kept in this dialog.</source>
         <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
         <translation>Оглавление %1 не читается: %2. Книга сохраняет его как есть, на своём месте.</translation>
     </message>
+    <message>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Файл навигации %1 не сохранён: %2. Ни один файл книги не записан.</translation>
+    </message>
+    <message>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Пакет %1 не сохранён: %2. Ни один файл книги не записан.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3344,6 +3352,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
         <translation>Таблица стилей %1 не сохранена: %2. Сократите её; до тех пор ваши изменения остаются в книге несохранёнными.</translation>
+    </message>
+    <message>
+        <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
+        <translation>%1 сохранена как XHTML: её файл содержал HTML, который программа читает и записывает как XHTML.</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
+        <translation>%1 сохранена с сущностями, объявленными в её типе документа, раскрытыми там, где они использовались: программа записывает каждую страницу с типом документа XHTML.</translation>
     </message>
 </context>
 <context>

@@ -3067,6 +3067,14 @@ Your edits are kept in this dialog.</source>
         <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
         <translation>目录%1未被读取：%2。图书按原样将其保留在原位。</translation>
     </message>
+    <message>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>导航文件%1未保存：%2。未写入图书的任何文件。</translation>
+    </message>
+    <message>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>包%1未保存：%2。未写入图书的任何文件。</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3318,6 +3326,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
         <translation>%1的样式表未保存：%2。请缩短该样式表；在此之前，您的更改将未保存地保留在图书中。</translation>
+    </message>
+    <message>
+        <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
+        <translation>%1已保存为XHTML：其文件包含HTML，程序以XHTML读取和写入HTML。</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
+        <translation>%1已保存，其文档类型声明的实体已在使用处展开：程序以XHTML文档类型写入每个页面。</translation>
     </message>
 </context>
 <context>

@@ -136,11 +136,25 @@ bool BookSave::endContents()
                                                  .absoluteFilePath(WQ_DEFAULT_NCX_FILE_NAME),
             m_book.opfDocument);
     m_book.addLogManifestItem();
-    // The package names every page: it comes last in the pass, after the navigation.
-    if (m_book.ncxDocument->saveInto(m_transaction) && m_book.opfDocument->saveInto(m_transaction))
-        return true;
-    m_failed = true;
-    return false;
+    // The package names every page: it comes last in the pass, after the navigation. Neither
+    // is written when the program would not read it again, and then nothing of the save is.
+    QString refusal;
+    if (!m_book.ncxDocument->saveInto(m_transaction, &refusal)) {
+        if (!refusal.isEmpty())
+            m_error = tr("The navigation file %1 was not saved: %2. No file of the book was "
+                         "written.")
+                          .arg(QDir::toNativeSeparators(m_book.ncxDocument->filePath()), refusal);
+        m_failed = true;
+        return false;
+    }
+    if (!m_book.opfDocument->saveInto(m_transaction, &refusal)) {
+        if (!refusal.isEmpty())
+            m_error = tr("The package %1 was not saved: %2. No file of the book was written.")
+                          .arg(QDir::toNativeSeparators(m_book.opfPath), refusal);
+        m_failed = true;
+        return false;
+    }
+    return true;
 }
 
 bool BookSave::stage(const QString& path, const QByteArray& bytes)
@@ -194,8 +208,15 @@ bool BookSave::commit()
         return false;
     }
     m_book.m_saveError.clear();
-    for (Page* page : qAsConst(m_savedPages))
+    for (Page* page : qAsConst(m_savedPages)) {
         page->noteSaved();
+        // The author is told what the save changed of a page's form that she did not.
+        if (!page->savedFormNote().isEmpty()) {
+            logger().info(QStringLiteral("%1 was written in the program's own form")
+                              .arg(page->getHTMLPath()));
+            emit m_book.emitConsoleMessage(page->savedFormNote());
+        }
+    }
     if (m_book.m_unsavedPictures) {
         for (const QString& copy : qAsConst(m_settledCopies))
             m_book.m_unsavedPictures->written(copy);

@@ -84,6 +84,7 @@ bool Page::saveInto(FileTransaction& save, QString* markupWritten)
 {
     m_styleSheetWriteFailed = false;
     m_saveProblem.clear();
+    m_savedFormNote.clear();
     const QString path = getHTMLPath();
     // What the program did not read it never writes: the file stays as it is.
     const QString unread = unreadReason();
@@ -106,9 +107,7 @@ bool Page::saveInto(FileTransaction& save, QString* markupWritten)
     const QByteArray bytes = UTF8_BYTE_ORDER_MARK + text.toUtf8();
     // Nor does it write a page that it would not read again: the author's page stays in the
     // book, unsaved, and she is told why.
-    QString unreadable = FileLimits::refusal(bytes.size(), FileLimits::PAGE_BYTES);
-    if (unreadable.isEmpty())
-        unreadable = FileLimits::markupRefusal(text, FileLimits::PAGE_BYTES);
+    const QString unreadable = FileLimits::markupRefusal(bytes, FileLimits::PAGE_BYTES);
     if (!unreadable.isEmpty()) {
         logger().error(QStringLiteral("Page %1 is not written: %2").arg(path, unreadable));
         m_saveProblem = tr("%1 was not saved: %2. Shorten it; until then your changes stay in "
@@ -124,9 +123,31 @@ bool Page::saveInto(FileTransaction& save, QString* markupWritten)
     }
     // What the file is made from once the transaction is committed.
     m_stagedSource = fileSource();
+    m_savedFormNote = formNoteOfFile(path);
     if (markupWritten)
         *markupWritten = text;
     return true;
+}
+
+QString Page::formNoteOfFile(const QString& path) const
+{
+    QByteArray bytes;
+    if (!FileLimits::read(path, FileLimits::PAGE_BYTES, &bytes))
+        return QString();
+    switch (PageLoader::rewriteOf(PageLoader::decode(bytes))) {
+    case PageLoader::Rewrite::FromHtml:
+        return tr("%1 was saved as XHTML: its file held HTML, which the program reads and "
+                  "writes as XHTML.")
+            .arg(getName().toHtmlEscaped());
+    case PageLoader::Rewrite::OwnDeclarations:
+        return tr("%1 was saved with the entities that its document type declared written out "
+                  "where they were used: the program writes every page with the XHTML document "
+                  "type.")
+            .arg(getName().toHtmlEscaped());
+    case PageLoader::Rewrite::None:
+        break;
+    }
+    return QString();
 }
 
 void Page::noteSaved()
@@ -152,6 +173,11 @@ void Page::noteReadFromFile()
 {
     if (!dirty)
         m_savedSource = fileSource();
+}
+
+bool Page::holdsOnlyItsFile() const
+{
+    return !dirty && m_savedSource.known && m_savedSource == fileSource();
 }
 
 QString Page::heldMarkup() const
@@ -256,7 +282,7 @@ void Page::parseLayoutOnGuiThread()
         return;
     // Reading the file changes nothing the file is made from: a page that held nothing but
     // its file before still needs no saving.
-    const bool asRead = !dirty && m_savedSource.known && m_savedSource == fileSource();
+    const bool asRead = holdsOnlyItsFile();
     layout->parsePage();
     if (asRead && layout->isParsed())
         m_savedSource = fileSource();
@@ -533,7 +559,7 @@ bool Page::addCreatedStyleSheet(
     const QByteArray bytes = QFileUtils::styleSheetBytes(
         target.isNull() ? styleSheet : layout->styleSheetForFile(styleSheet, target));
     // A stylesheet the program would not read again is not written.
-    const QString tooLarge = FileLimits::refusal(bytes.size(), FileLimits::PAGE_BYTES);
+    const QString tooLarge = QFileUtils::styleSheetRefusal(bytes);
     if (!tooLarge.isEmpty()) {
         logger().error(
             QStringLiteral("Page stylesheet %1 is not written: %2").arg(target, tooLarge));

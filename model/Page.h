@@ -68,12 +68,20 @@ public:
     bool needsSaving() const;
     // The page was read from its file and holds nothing else: it needs no saving until changed.
     void noteReadFromFile();
+    // Whether the page holds nothing but what its file holds: it was read from the file or
+    // saved into it, and nothing it is made from has changed since.
+    bool holdsOnlyItsFile() const;
     // Why the program does not read the page (FixedLayoutBook::unreadReason()): it is kept
     // as its file is and never written; empty for a page that is read.
     QString unreadReason() const;
     // Why the last saveInto() failed, for the author; empty when it did not or no reason is
     // known beyond the transaction's own.
     QString saveProblem() const { return m_saveProblem; }
+    // What the last saveInto() changes of the form of the page's file beyond the author's
+    // edits, for the author once the save is in place: a file of HTML, or one whose document
+    // type declared entities of its own, is written as the XHTML every page is written as.
+    // Empty when nothing.
+    QString savedFormNote() const { return m_savedFormNote; }
     // The local files page markup uses (its stylesheets and images, and the files those
     // stylesheets use), as absolute paths of files that exist, each once. Whether a file exists
     // and what a stylesheet holds are asked of the functions given: a save asks for the files
@@ -171,8 +179,12 @@ private:
 
     QString pageFolder() const;
     QString insideBook(const QString& path) const;
+    // What writing the page changes of its file's form (savedFormNote()).
+    QString formNoteOfFile(const QString& path) const;
+
     bool m_styleSheetWriteFailed;
     QString m_saveProblem;
+    QString m_savedFormNote;
     FileSource m_savedSource;
     FileSource m_stagedSource;
     QString m_malformedMarkup;

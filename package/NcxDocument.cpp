@@ -428,19 +428,31 @@ bool NcxDocument::save()
 {
     if (!isWritable())
         return false;
-    if (!PackageUtils::writeDocument(*this, m_filePath)) {
-        logger().warn(QStringLiteral("Can not write NCX file"));
+    QString refusal;
+    if (!PackageUtils::writeDocument(*this, m_filePath, &refusal)) {
+        if (refusal.isEmpty())
+            logger().warn(QStringLiteral("Can not write NCX file"));
+        else
+            logger().warn(QStringLiteral("Not writing NCX file %1: %2").arg(m_filePath, refusal));
         return false;
     }
     return true;
 }
 
-bool NcxDocument::saveInto(FileTransaction& transaction)
+bool NcxDocument::saveInto(FileTransaction& transaction, QString* refusal)
 {
     if (!isWritable())
         return false;
-    if (!transaction.stage(
-            m_filePath, PackageUtils::documentBytes(*this), FileTransaction::Final)) {
+    const QByteArray bytes = PackageUtils::documentBytes(*this);
+    // A navigation the program would not read again is not written: the file stays as it is.
+    const QString refused = PackageUtils::writeRefusal(bytes);
+    if (refusal)
+        *refusal = refused;
+    if (!refused.isEmpty()) {
+        logger().warn(QStringLiteral("Not writing NCX file %1: %2").arg(m_filePath, refused));
+        return false;
+    }
+    if (!transaction.stage(m_filePath, bytes, FileTransaction::Final)) {
         logger().warn(QStringLiteral("Can not write NCX file"));
         return false;
     }

@@ -28,6 +28,7 @@ public:
         const QString& refusal = QString(), const QAtomicInt* cancel = nullptr);
 
     QDir getNcxDir() const;
+    QString filePath() const { return m_filePath; }
     void removeAllNavPoints();
     void addNavPoint(const QString& src, const QString& label);
     void setWQGenerated(bool generated);
@@ -37,11 +38,14 @@ public:
     // The label of the point whose source, as written, ends the (relative) page path,
     // letter case ignored; a null string when none does.
     QString getTextForContent(const QString& pagePath) const;
-    // Replaces the file by the whole document; false, with the old file intact, on failure.
+    // Replaces the file by the whole document; false, with the old file intact, on failure
+    // and when its reader would refuse it as it is written.
     bool save();
     // The same as part of a save of the book: the file goes to the transaction, to be put in
-    // place at the end of its pass.
-    bool saveInto(FileTransaction& transaction);
+    // place at the end of its pass. False, with nothing staged, for a document its reader
+    // would refuse as it is written (PackageUtils::writeRefusal), whose reason refusal, when
+    // given, receives.
+    bool saveInto(FileTransaction& transaction, QString* refusal = nullptr);
     // Why the file could not be read when the document was made again from the package;
     // empty otherwise.
     QString rebuiltBecause() const;

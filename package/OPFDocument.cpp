@@ -112,8 +112,12 @@ bool OPFDocument::save()
         logger().error(QStringLiteral("Not saving OPF: the package was not read"));
         return false;
     }
-    if (!PackageUtils::writeDocument(*this, m_filePath)) {
-        logger().error(QStringLiteral("Failed to open OPF for saving"));
+    QString refusal;
+    if (!PackageUtils::writeDocument(*this, m_filePath, &refusal)) {
+        if (refusal.isEmpty())
+            logger().error(QStringLiteral("Failed to open OPF for saving"));
+        else
+            logger().error(QStringLiteral("Not saving OPF %1: %2").arg(m_filePath, refusal));
         return false;
     }
     for (const QString& path : qAsConst(m_pendingRemovals)) {
@@ -124,7 +128,7 @@ bool OPFDocument::save()
     return true;
 }
 
-bool OPFDocument::saveInto(FileTransaction& transaction)
+bool OPFDocument::saveInto(FileTransaction& transaction, QString* refusal)
 {
     logger().info(QStringLiteral("Saving OPF"));
     logger().debug(m_filePath);
@@ -133,6 +137,15 @@ bool OPFDocument::saveInto(FileTransaction& transaction)
         return false;
     }
     PackageUtils::documentBytes(*this, &m_bytes);
+    // Nor is a package written that the program would not read again: the file stays as it
+    // is, and the book keeps its changes, unsaved.
+    const QString refused = PackageUtils::writeRefusal(m_bytes);
+    if (refusal)
+        *refusal = refused;
+    if (!refused.isEmpty()) {
+        logger().error(QStringLiteral("Not saving OPF %1: %2").arg(m_filePath, refused));
+        return false;
+    }
     if (!transaction.stage(m_filePath, m_bytes, FileTransaction::Final)) {
         logger().error(QStringLiteral("Failed to open OPF for saving"));
         return false;

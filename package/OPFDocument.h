@@ -43,12 +43,15 @@ public:
     // reads as empty.
     bool initialize(const QAtomicInt* cancel = nullptr);
     QString getError() const;
-    // Replaces the file by the whole document; false, with the old file intact, on failure.
+    // Replaces the file by the whole document; false, with the old file intact, on failure
+    // and when its reader would refuse it as it is written.
     bool save();
     // The same as part of a save of the book: the package goes to the transaction as a file
     // put in place last, with the removal of files the package no longer names (an old
-    // table-of-contents page). False, with nothing staged, for a package that was not read.
-    bool saveInto(FileTransaction& transaction);
+    // table-of-contents page). False, with nothing staged, for a package that was not read,
+    // and for one its reader would refuse as it is written (PackageUtils::writeRefusal), whose
+    // reason refusal, when given, receives.
+    bool saveInto(FileTransaction& transaction, QString* refusal = nullptr);
 
     QString getMetadata(const QString& name, bool isMeta) const;
     bool hasMetadata(const QString& name, bool isMeta) const;

@@ -1,6 +1,7 @@
 #include "package/PackageUtils.h"
 
 #include "foundation/DomWriter.h"
+#include "foundation/FileLimits.h"
 #include "foundation/QFileUtils.h"
 
 #include <QDomDocument>
@@ -91,9 +92,20 @@ void PackageUtils::documentBytes(const QDomDocument& document, QByteArray* bytes
     DomWriter::toBytes(document, bytes, attributeOrder());
 }
 
-bool PackageUtils::writeDocument(const QDomDocument& document, const QString& path)
+bool PackageUtils::writeDocument(
+    const QDomDocument& document, const QString& path, QString* refusal)
 {
+    const QByteArray bytes = documentBytes(document);
+    const QString refused = writeRefusal(bytes);
+    if (refusal)
+        *refusal = refused;
+    if (!refused.isEmpty())
+        return false;
     // A package document lies in the folder its path names, never where a link leads.
-    return QFileUtils::writeBytesAtomically(
-        path, documentBytes(document), QFileInfo(path).absolutePath());
+    return QFileUtils::writeBytesAtomically(path, bytes, QFileInfo(path).absolutePath());
+}
+
+QString PackageUtils::writeRefusal(const QByteArray& bytes)
+{
+    return FileLimits::markupRefusal(bytes, FileLimits::PACKAGE_BYTES);
 }

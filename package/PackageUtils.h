@@ -29,8 +29,16 @@ public:
 
     // Writes the whole document to the file with an indentation of 4, in the encoding named
     // by the document's XML declaration (UTF-8 without one). The file on disk is replaced
-    // only when everything was written (QFileUtils::writeBytesAtomically).
-    static bool writeDocument(const QDomDocument& document, const QString& path);
+    // only when everything was written (QFileUtils::writeBytesAtomically), and not at all
+    // when its reader would refuse what is written: refusal, when given, then says why
+    // (writeRefusal()).
+    static bool writeDocument(
+        const QDomDocument& document, const QString& path, QString* refusal = nullptr);
+
+    // Why the bytes of a package or navigation document are not to be written: as written,
+    // byte for byte, they are more than a file of their kind may hold, or are markup its
+    // reader would refuse (FileLimits::markupRefusal); empty when they are read again.
+    static QString writeRefusal(const QByteArray& bytes);
 
     // The bytes writeDocument writes. They depend on the document alone: the attributes of
     // the package and navigation elements come in the order the formats list them (package:

@@ -4,6 +4,7 @@
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "common/UnwrittenPipe.h"
+#include "foundation/FileLimits.h"
 #include "foundation/QFileUtils.h"
 #include "model/BookMetadata.h"
 
@@ -114,6 +115,34 @@ private slots:
         QVERIFY(log.contains(
             "WARN", QStringLiteral("%1 is not a regular file; it is not read").arg(pipe.path())));
         QVERIFY(!QFileInfo::exists(target.filePath("pipe.html")));
+    }
+
+    void tocPageIsCopiedOnlyWithinItsLimit_data()
+    {
+        QTest::addColumn<int>("past");
+        QTest::newRow("at the limit of a page") << 0;
+        QTest::newRow("a byte past it") << 1;
+    }
+
+    // The table of contents the author chooses goes into the book only as a page the program
+    // reads again: one past the limit of a page is not copied, and nothing of it is written.
+    void tocPageIsCopiedOnlyWithinItsLimit()
+    {
+        QFETCH(int, past);
+        QTemporaryDir dir;
+        const QByteArray start = "<html><body><p>";
+        const QByteArray end = "</p></body></html>";
+        const QString source = dir.filePath("toc.html");
+        QVERIFY(writeFile(source,
+            start + QByteArray(int(FileLimits::PAGE_BYTES) + past - start.size() - end.size(), 'a')
+                + end));
+        QDir target(dir.filePath("book"));
+        QVERIFY(QDir().mkpath(target.path()));
+        QCOMPARE(QFileUtils::copyHtmlWithDependencies(source, target, "toc.html"), past == 0);
+        QCOMPARE(
+            target.entryList(QDir::Files), past == 0 ? QStringList("toc.html") : QStringList());
+        if (past == 0)
+            QCOMPARE(readFile(target.filePath("toc.html")), readFile(source));
     }
 
     // A file the table of contents uses whose copy is cut short as its page loads (the book's

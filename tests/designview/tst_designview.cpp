@@ -74,7 +74,9 @@ private slots:
         QVERIFY(page.getCreatedStyleSheet().isNull());
         QVERIFY(log.contains("DEBUG", "Not saving as view is still not ready for use"));
 
+        // Ready once the start is over, on the next turn of the event loop.
         view.reportReady();
+        QVERIFY(loaded.count() == 1 || loaded.wait(WAIT_MS));
         QCOMPARE(loaded.count(), 1);
         view.saveToModel();
         QCOMPARE(page.getCreatedStyleSheet(), QStringLiteral("saved"));

@@ -138,7 +138,7 @@ private slots:
     {
         QVERIFY(!m_manager->isViewDirty());
         m_manager->changePage(m_page1);
-        QVERIFY(m_view->isViewReady());
+        QVERIFY(SignalWaiter::waitUntil([this] { return m_view->isViewReady(); }, WAIT_MS));
         QVERIFY(!m_manager->isViewDirty());
         m_view->evaluateInDesignFrame(
             QStringLiteral("document.body.appendChild(document.createElement('hr'));"));
@@ -178,6 +178,7 @@ private slots:
     void aPreviewShowsTheEditedMarkup()
     {
         m_manager->changePage(m_page1);
+        QVERIFY(SignalWaiter::waitUntil([this] { return m_view->isViewReady(); }, WAIT_MS));
         m_tabWidget->setCurrentIndex(TabManager::PREVIEW_TAB);
         auto* preview = static_cast<PreviewTab*>(m_manager->getTab(TabManager::PREVIEW_TAB));
         QVERIFY(SignalWaiter::waitUntil(

@@ -75,6 +75,16 @@ private slots:
                "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
                "<body><div class=\"fs\"></div><p>a<br/>b</p></body></html>"
             << QStringList { "<div class=\"fs\"></div>", "<br/>" };
+        // Its entities in place, with white space, prefixes and the rest kept.
+        QTest::newRow("xhtml whose doctype declares entities")
+            << "<?xml version=\"1.0\"?>\n<!DOCTYPE html [\n<!ENTITY e \"Harbour\">\n"
+               "<!ENTITY b \"<b>bay</b>\">\n]>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
+               "xmlns:svg=\"http://www.w3.org/2000/svg\"><head><title>&e;</title></head><body>"
+               "<p title=\"&e;\">&e; &b; <span>x</span> <span>y</span></p><svg:svg/>"
+               "<!-- c --></body></html>"
+            << QStringList { "<title>Harbour</title>",
+                   "<p title=\"Harbour\">Harbour <b>bay</b> <span>x</span> <span>y</span></p>",
+                   "<svg:svg/>", "<!-- c -->" };
         QTest::newRow("html of void elements")
             << "<!DOCTYPE html><html><head><link rel=\"stylesheet\" href=\"a.css\">"
                "<meta name=\"generator\" content=\"QTRV/1\"><title>t</title></head>"
@@ -129,6 +139,31 @@ private slots:
             QVERIFY2(xhtml.contains(text), qPrintable(text + " in " + xhtml));
         // Made once, it stays as it is.
         QCOMPARE(PageLoader::toXhtml(xhtml), xhtml);
+    }
+
+    void whatIsRewrittenIsTold_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<int>("rewrite");
+        const QString body = QStringLiteral(
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>&e;</p></body></html>");
+        QTest::newRow("xhtml") << PageLoader::toXhtml("<html><body><p>x</p></body></html>")
+                               << int(PageLoader::Rewrite::None);
+        QTest::newRow("xhtml whose doctype declares an entity")
+            << "<!DOCTYPE html [<!ENTITY e \"Harbour\">]>" + body
+            << int(PageLoader::Rewrite::OwnDeclarations);
+        QTest::newRow("html") << "<html><body><p>a<br>b</p></body></html>"
+                              << int(PageLoader::Rewrite::FromHtml);
+        QTest::newRow("an entity no doctype declares")
+            << body << int(PageLoader::Rewrite::FromHtml);
+    }
+
+    // What making markup the program's XHTML changes of it beyond its prolog, for the author.
+    void whatIsRewrittenIsTold()
+    {
+        QFETCH(QString, markup);
+        QFETCH(int, rewrite);
+        QCOMPARE(int(PageLoader::rewriteOf(markup)), rewrite);
     }
 
     void problemsAreFoundWhereTheParserStops_data()

@@ -5,6 +5,7 @@
 #include "designview/PreviewTab.h"
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
+#include "foundation/FileLimits.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQQWebView.h"
 #include "layout/Layout.h"
@@ -13,10 +14,10 @@
 #include "model/KidsBook.h"
 #include "model/Page.h"
 #include "model/ScaleImageThread.h"
+#include "package/NcxDocument.h"
 #include "package/OPFDocument.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -28,8 +29,6 @@
 #include <QWebElement>
 #include <QWebFrame>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -39,52 +38,6 @@ using namespace BookFixture;
 namespace {
 
 const int WAIT_MS = 60000;
-
-// A file as a write would leave it: its bytes, and the inode and modification time that a
-// replacement, even by the same bytes, changes.
-struct Stamp
-{
-    QByteArray bytes;
-    qint64 inode = -1;
-    qint64 modifiedNs = -1;
-    bool operator==(const Stamp& other) const
-    {
-        return bytes == other.bytes && inode == other.inode && modifiedNs == other.modifiedNs;
-    }
-};
-
-// Every file of the book but its log.
-QMap<QString, Stamp> stamps(const QString& folder)
-{
-    QMap<QString, Stamp> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = QDir(folder).relativeFilePath(path);
-        if (relative.startsWith(QLatin1String("misc/")))
-            continue;
-        struct stat status;
-        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-            continue;
-        files[relative] = Stamp { readFile(path), qint64(status.st_ino),
-            qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec };
-    }
-    return files;
-}
-
-QStringList changed(const QMap<QString, Stamp>& before, const QMap<QString, Stamp>& after)
-{
-    QStringList names;
-    for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        if (!before.contains(it.key()) || !(before.value(it.key()) == it.value()))
-            names << it.key();
-    }
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (!after.contains(it.key()))
-            names << it.key();
-    }
-    return names;
-}
 
 // The helper program: a second process that opens the book and saves it.
 int runHelper(const QStringList& arguments, const QString& hashSeed = QString(),
@@ -344,6 +297,103 @@ private slots:
         tabs.clear();
         book.reset();
         QCOMPARE(bookFiles(folder), saved);
+    }
+
+    void aSavePastALimitWritesNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        // How many bytes past its limit the file would be as the save writes it.
+        QTest::addColumn<int>("past");
+        QTest::newRow("package at its limit") << "package" << 0;
+        QTest::newRow("package a byte past it") << "package" << 1;
+        QTest::newRow("navigation at its limit") << "navigation" << 0;
+        QTest::newRow("navigation a byte past it") << "navigation" << 1;
+        QTest::newRow("page at its limit with its byte-order mark") << "page" << 0;
+        QTest::newRow("page a byte past it") << "page" << 1;
+        QTest::newRow("page at its limit without its byte-order mark") << "page" << 3;
+        QTest::newRow("page stylesheet at its limit") << "stylesheet" << 0;
+        QTest::newRow("page stylesheet a byte past it") << "stylesheet" << 1;
+    }
+
+    // A save writes a file of the book only when the program would read it again: as it is
+    // written, byte-order mark included, it is within the limit of its kind. Past it, the save
+    // writes nothing at all, says which file and which limit, and the book keeps the change,
+    // unsaved; the author who takes it back saves as before.
+    void aSavePastALimitWritesNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, past);
+        const QString folder = freshFolder();
+        auto book = savedBook(folder, 1);
+        QVERIFY(book);
+        Page* page = book->getPage(0);
+        const QString markup = page->getEditedHTML();
+        const QString styleSheet = page->getCreatedStyleSheet();
+        QVERIFY(!styleSheet.isEmpty());
+        book->restoreNcxFromBook(true);
+        // The file and limit of the kind, and a change of it that grows it by one byte a
+        // character.
+        const QString pageFolder = QFileInfo(page->getHTMLPath()).absolutePath();
+        QString file = QDir(pageFolder).filePath(page->getLayout()->pageCSSPath());
+        if (kind == "package")
+            file = book->getOPFFilePath();
+        else if (kind == "navigation")
+            file = folder + "/toc.ncx";
+        else if (kind == "page")
+            file = page->getHTMLPath();
+        const qint64 limit = kind == "package" || kind == "navigation" ? FileLimits::PACKAGE_BYTES
+                                                                       : FileLimits::PAGE_BYTES;
+        const auto grow = [&](int count) {
+            const QString filler(count, QLatin1Char('a'));
+            if (kind == "package") {
+                BookMetadata metadata = book->getBookMetadata();
+                metadata.title = filler;
+                book->setBookMetadata(metadata);
+            } else if (kind == "navigation") {
+                book->getNcxDocument()->setTextForContent(page->getHTMLPath(), filler);
+                book->setBookDirty();
+            } else if (kind == "page") {
+                page->setEditedHTML(
+                    QString(markup).replace("</body>", "<p>" + filler + "</p></body>"));
+                page->markAsDirty();
+            } else {
+                page->setCreatedStyleSheet(styleSheet + "/* " + filler + " */");
+                page->markAsDirty();
+            }
+        };
+        grow(100);
+        QVERIFY(book->save());
+        const int count = int(100 + limit - QFileInfo(file).size()) + past;
+        grow(count);
+        const QMap<QString, Stamp> before = stamps(folder);
+
+        QCOMPARE(book->save(), past == 0);
+        if (past == 0) {
+            QCOMPARE(QFileInfo(file).size(), limit);
+            QVERIFY(!book->isBookDirty());
+            return;
+        }
+        QCOMPARE(changed(before, stamps(folder)), QStringList());
+        QVERIFY(book->isBookDirty());
+        const QString error = book->saveError();
+        QVERIFY2(error.contains(FileLimits::sizeText(limit)), qPrintable(error));
+        const QString named = kind == "package" || kind == "navigation"
+            ? QDir::toNativeSeparators(file)
+            : page->getName();
+        QVERIFY2(error.contains(named), qPrintable(error));
+        // The change is still the book's; taken back, the book saves.
+        QString held = page->getCreatedStyleSheet();
+        if (kind == "package")
+            held = book->getBookMetadata().title;
+        else if (kind == "navigation")
+            held = book->getNcxDocument()->getTextForContent(
+                QDir(folder).relativeFilePath(page->getHTMLPath()));
+        else if (kind == "page")
+            held = page->getEditedHTML();
+        QVERIFY(held.contains(QString(count, QLatin1Char('a'))));
+        grow(10);
+        QVERIFY(book->save());
+        QVERIFY(QFileInfo(file).size() < limit);
     }
 
     // Deleting a page writes the package and navigation and takes that page's file away; its

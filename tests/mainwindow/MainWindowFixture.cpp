@@ -4,9 +4,12 @@
 #include "designview/DesignView.h"
 #include "designview/DesignViewTab.h"
 #include "designview/TabManager.h"
+#include "mainwindow/BookManagerDock.h"
+#include "mainwindow/FileBrowserTree.h"
 #include "mainwindow/MainWindow.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
+#include "model/Page.h"
 #include "package/BookController.h"
 
 #include "ui_MainWindow.h"
@@ -17,6 +20,7 @@
 #include <QImage>
 #include <QSettings>
 #include <QTest>
+#include <QTreeWidgetItem>
 #include <QWebFrame>
 #include <QWebView>
 
@@ -96,6 +100,23 @@ DesignView* MainWindowFixture::designView()
     TabManager* tabs = window()->getTabManager();
     auto* tab = tabs ? static_cast<DesignViewTab*>(tabs->getTab(TabManager::DESIGN_TAB)) : nullptr;
     return tab ? tab->getDesignView() : nullptr;
+}
+
+void MainWindowFixture::showPage(int index)
+{
+    FileBrowserTree* tree = window()->getBookManager()->findChild<FileBrowserTree*>();
+    Page* page = controller()->getBook()->getPage(unsigned(index));
+    QTreeWidgetItem* bookRow = tree->topLevelItem(0);
+    // Choosing the page may run the event loop, which can rebuild the list: the row is found
+    // first and nothing of the list is used afterwards.
+    QTreeWidgetItem* pageRow = nullptr;
+    for (int r = 0; bookRow && !pageRow && r < bookRow->childCount(); ++r)
+        if (FileBrowserTree::pageOf(bookRow->child(r), 0) == page)
+            pageRow = bookRow->child(r);
+    QVERIFY(pageRow);
+    tree->setCurrentItem(pageRow, 0, QItemSelectionModel::ClearAndSelect);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window()->getTabManager()->getActivePage() == page && designPageStarted(), 20000);
 }
 
 bool MainWindowFixture::designPageStarted()

@@ -45,6 +45,10 @@ protected:
 
     DesignView* designView();
 
+    // Chooses the page in the page list as the author does and waits until its design page
+    // has started.
+    void showPage(int index);
+
     // The design view's page script has started and can give its page back.
     bool designPageStarted();
 

@@ -175,25 +175,6 @@ private:
         return controller()->getBook() || !answerer.seen().isEmpty();
     }
 
-    // Chooses the page in the page list as the author does and waits until its design page
-    // has started.
-    void showPage(int index)
-    {
-        FileBrowserTree* tree = window()->getBookManager()->findChild<FileBrowserTree*>();
-        Page* page = controller()->getBook()->getPage(unsigned(index));
-        QTreeWidgetItem* bookRow = tree->topLevelItem(0);
-        // Choosing the page may run the event loop, which can rebuild the list: the row is
-        // found first and nothing of the list is used afterwards.
-        QTreeWidgetItem* pageRow = nullptr;
-        for (int r = 0; bookRow && !pageRow && r < bookRow->childCount(); ++r)
-            if (FileBrowserTree::pageOf(bookRow->child(r), 0) == page)
-                pageRow = bookRow->child(r);
-        QVERIFY(pageRow);
-        tree->setCurrentItem(pageRow, 0, QItemSelectionModel::ClearAndSelect);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            window()->getTabManager()->getActivePage() == page && designPageStarted(), 20000);
-    }
-
 private slots:
     void savePromptOnlyForUnsavedEdits_data()
     {

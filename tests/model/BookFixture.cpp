@@ -16,6 +16,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Velbin;
 
 namespace BookFixture {
@@ -293,6 +295,38 @@ QMap<QString, QByteArray> bookFiles(const QString& folder)
             files[path] = readFile(folder + QLatin1Char('/') + path);
     }
     return files;
+}
+
+QMap<QString, Stamp> stamps(const QString& folder)
+{
+    QMap<QString, Stamp> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(folder).relativeFilePath(path);
+        struct stat status;
+        if (relative.startsWith(QLatin1String("misc/"))
+            || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+            continue;
+        files[relative] = Stamp { readFile(path), qint64(status.st_ino),
+            qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec };
+    }
+    return files;
+}
+
+QStringList changed(const QMap<QString, Stamp>& before, const QMap<QString, Stamp>& after)
+{
+    QStringList names;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (!before.contains(it.key()) || !(before.value(it.key()) == it.value()))
+            names << it.key();
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!after.contains(it.key()))
+            names << it.key();
+    }
+    names.sort();
+    return names;
 }
 
 QPixmap madeThumbnail(Page* page, int timeoutMs)

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // A minimal kind of book, page and page layout, and small images written by the tests.
 namespace BookFixture {
@@ -92,6 +93,22 @@ QImage threePanelPage(const QSize& size, int penWidth = 6);
 bool writeImage(const QString& path, const QImage& image);
 // Every file of a book but its log, relative to the book folder, with its bytes.
 QMap<QString, QByteArray> bookFiles(const QString& folder);
+// A file as a write would leave it: its bytes, and the inode and modification time that a
+// replacement, even by the same bytes, changes.
+struct Stamp
+{
+    QByteArray bytes;
+    qint64 inode = -1;
+    qint64 modifiedNs = -1;
+    bool operator==(const Stamp& other) const
+    {
+        return bytes == other.bytes && inode == other.inode && modifiedNs == other.modifiedNs;
+    }
+};
+// Every file of a book but its log, relative to the book folder, as a write would leave it.
+QMap<QString, Stamp> stamps(const QString& folder);
+// The files written, added or gone between the two, sorted.
+QStringList changed(const QMap<QString, Stamp>& before, const QMap<QString, Stamp>& after);
 // The page's thumbnail as its book's thumbnails make it on the picture worker, once it shows the
 // page as it is (null when none could be made, or it took longer than the time given).
 QPixmap madeThumbnail(Velbin::Page* page, int timeoutMs = 60000);

@@ -1,0 +1,280 @@
+// What a save writes, in the whole window as the author uses it: only what she changed, and
+// nothing the program would not read again. A page she only looked at keeps its file, byte for
+// byte, whatever its form; a page of a stranger's form that she edits is written whole, in the
+// program's form, and she is told what changed; a save whose package would pass its limit
+// writes nothing and says so, the book keeping her change.
+
+#include "MainWindowFixture.h"
+#include "common/DialogAnswerer.h"
+#include "common/TestFiles.h"
+#include "common/TestRegistry.h"
+#include "designview/DesignView.h"
+#include "designview/TabManager.h"
+#include "foundation/FileLimits.h"
+#include "layout/Layout.h"
+#include "mainwindow/BookManagerDock.h"
+#include "mainwindow/FileBrowserTree.h"
+#include "mainwindow/MainWindow.h"
+#include "model/BookFixture.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "package/BookController.h"
+
+#include "ui_MainWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+
+using namespace Velbin;
+using BookFixture::changed;
+using BookFixture::Stamp;
+using BookFixture::stamps;
+
+namespace {
+
+const int WAIT_MS = 30000;
+const QString ADD_TEXT
+    = QStringLiteral("WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, true);");
+
+// The program's page made a stranger's: a document type that declares an entity, used in a
+// paragraph; or HTML that is no XML.
+QByteArray strangersPage(const QByteArray& page, const QString& form)
+{
+    QByteArray made = page;
+    if (form == "entity") {
+        const int root = made.indexOf("<html");
+        made = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html [\n"
+               "<!ENTITY e \"Harbour\">\n]>\n"
+            + made.mid(root);
+        made.replace("</body>", "<p id=\"told\">&e;</p></body>");
+    } else if (form == "html") {
+        made.replace("</body>", "<p id=\"told\">Harbour<br>bay</p></body>");
+    }
+    return made;
+}
+
+// The package with metadata entries of long values inserted, written with no space between
+// its elements, so that the package the program writes (each element on a line of its own)
+// passes the limit of a package although its file, and its text with its entities in place,
+// keep within it. With entity set, the values are one entity its document type declares.
+QByteArray growingPackage(const QByteArray& package, bool entity)
+{
+    const int valueSize = 4000;
+    const QByteArray value = entity ? QByteArray("&big;") : QByteArray(valueSize, 'v');
+    const QByteArray meta = "<meta name=\"filler\" content=\"" + value + "\"/>";
+    const qint64 metaRead = meta.size() - value.size() + valueSize;
+    QByteArray subset;
+    if (entity)
+        subset = "<!DOCTYPE package [<!ENTITY big \"" + QByteArray(valueSize, 'v') + "\">]>";
+    // Read with its entities in place, the file is 8 KiB short of the limit.
+    const qint64 room = FileLimits::PACKAGE_BYTES - 8 * 1024 - package.size() - subset.size();
+    const QByteArray metas = meta.repeated(int(room / metaRead));
+    QByteArray grown = package;
+    grown.replace("</metadata>", metas + "</metadata>");
+    const int root = grown.indexOf("<package");
+    return grown.left(root) + subset + grown.mid(root);
+}
+
+} // namespace
+
+class SaveWritesTest : public MainWindowFixture
+{
+    Q_OBJECT
+
+private:
+    // A children's book of two pages saved and closed; its first page's file then made the
+    // form given, and the book opened again with that page shown. The book.
+    FixedLayoutBook* reopenWithPage(const QString& form)
+    {
+        FixedLayoutBook* made = loadWithPages(KIDS_BOOK);
+        if (!made)
+            return nullptr;
+        ui()->actionSave->trigger();
+        const QString opf = made->getOPFFilePath();
+        const QString page = made->getPage(0)->getHTMLPath();
+        controller()->closeBook(false);
+        if (!writeFile(page, strangersPage(readFile(page), form)))
+            return nullptr;
+        return reopen(opf);
+    }
+
+    FixedLayoutBook* reopen(const QString& opf)
+    {
+        controller()->openBookAction(opf);
+        if (!QTest::qWaitFor(
+                [this] { return controller()->getBook() && designPageStarted(); }, WAIT_MS))
+            return nullptr;
+        return controller()->getBook();
+    }
+
+    void showTab(int tab)
+    {
+        QTabBar* bar = ui()->pageTabWidget->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+        QCOMPARE(window()->getTabManager()->getCurrentTabIndex(), tab);
+        if (tab == TabManager::DESIGN_TAB)
+            QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), WAIT_MS);
+    }
+
+private slots:
+    void init()
+    {
+        ui()->actionHtml_View->setChecked(true);
+        ui()->actionPreview->setChecked(true);
+    }
+
+    void aPageOnlyLookedAtKeepsItsFile_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("the program's page") << "own";
+        QTest::newRow("a page whose document type declares an entity") << "entity";
+        QTest::newRow("a page of HTML") << "html";
+    }
+
+    // A page shown as the book opens, looked at in every tab and shown again, then left for
+    // another page that the author edits and saves: its files are not written, whatever their
+    // form.
+    void aPageOnlyLookedAtKeepsItsFile()
+    {
+        QFETCH(QString, form);
+        FixedLayoutBook* book = reopenWithPage(form);
+        QVERIFY(book);
+        const QString folder = book->getBookFolder();
+        const QMap<QString, Stamp> before = stamps(folder);
+        const QString looked = QDir(folder).relativeFilePath(book->getPage(0)->getHTMLPath());
+        const QString lookedStyle
+            = QStringLiteral("html/") + book->getPage(0)->getLayout()->pageCSSPath();
+        QVERIFY(before.contains(lookedStyle));
+        const QString edited = QDir(folder).relativeFilePath(book->getPage(1)->getHTMLPath());
+
+        showTab(TabManager::HTML_TAB);
+        showTab(TabManager::PREVIEW_TAB);
+        showTab(TabManager::DESIGN_TAB);
+        window()->getTabManager()->saveAndReloadPage();
+        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), WAIT_MS);
+        ui()->actionSave->trigger();
+        QCOMPARE(changed(before, stamps(folder)), QStringList());
+        showPage(1);
+        runInDesignPage(ADD_TEXT);
+        ui()->actionSave->trigger();
+        QVERIFY(!book->isBookDirty());
+
+        const QStringList files = changed(before, stamps(folder));
+        QVERIFY2(files.contains(edited), qPrintable(files.join(' ')));
+        QVERIFY2(
+            !files.contains(looked) && !files.contains(lookedStyle), qPrintable(files.join(' ')));
+    }
+
+    void aStrangersPageEditedIsWrittenWholeAndTold_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a page whose document type declares an entity")
+            << "entity"
+            << "with the entities that its document type declared written out";
+        QTest::newRow("a page of HTML") << "html"
+                                        << "saved as XHTML: its file held HTML";
+    }
+
+    // The author edits a page of a stranger's form and saves: the page is shown as it reads
+    // and written so, in the form the program writes every page, its head and its text whole,
+    // and she is told what the save changed beyond her edit.
+    void aStrangersPageEditedIsWrittenWholeAndTold()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, told);
+        FixedLayoutBook* book = reopenWithPage(form);
+        QVERIFY(book);
+        QSignalSpy console(controller(), &BookController::consoleMessage);
+        QVERIFY(runInDesignPage("document.getElementById('told').textContent")
+                    .toString()
+                    .startsWith(QStringLiteral("Harbour")));
+        runInDesignPage(ADD_TEXT);
+        ui()->actionSave->trigger();
+        QVERIFY(!book->isBookDirty());
+
+        const QString file = QString::fromUtf8(readFile(book->getPage(0)->getHTMLPath()));
+        for (const char* garbage : { "]&gt;", "&amp;e;", "&lt;!ENTITY" })
+            QVERIFY2(!file.contains(garbage), qPrintable(file));
+        QVERIFY2(file.contains(QRegularExpression("<p id=\"told\">Harbour(<br */>bay)?</p>")),
+            qPrintable(file));
+        const int body = file.indexOf("<body");
+        QVERIFY(body > 0);
+        QVERIFY2(file.indexOf("<title") < body && file.indexOf("<link") < body, qPrintable(file));
+        QStringList messages;
+        for (const QList<QVariant>& message : qAsConst(console))
+            messages << message.first().toString();
+        QVERIFY2(messages.filter(told).size() == 1, qPrintable(messages.join('\n')));
+    }
+
+    void aSaveThatWouldPassThePackagesLimitWritesNothing_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("entity");
+        QTest::newRow("Delete Page, a package of entities") << "delete" << true;
+        QTest::newRow("Delete Page, a package without spaces") << "delete" << false;
+        QTest::newRow("Add Text and Save") << "save" << true;
+    }
+
+    // A stranger's package that the program reads, but that written as the program writes it
+    // would pass the limit of a package: Delete Page, or an edit saved, writes nothing of the
+    // book, names the package and its limit, and keeps the change in the book, unsaved.
+    void aSaveThatWouldPassThePackagesLimitWritesNothing()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, entity);
+        FixedLayoutBook* made = loadWithPages(KIDS_BOOK);
+        QVERIFY(made);
+        ui()->actionSave->trigger();
+        const QString opf = made->getOPFFilePath();
+        controller()->closeBook(false);
+        const QByteArray grown = growingPackage(readFile(opf), entity);
+        QVERIFY(grown.size() < FileLimits::PACKAGE_BYTES);
+        QVERIFY(writeFile(opf, grown));
+        FixedLayoutBook* book = reopen(opf);
+        QVERIFY(book);
+        QCOMPARE(book->getPageCount(), 2);
+        const QString folder = book->getBookFolder();
+        const QString second = book->getPage(1)->getHTMLPath();
+        const QMap<QString, Stamp> before = stamps(folder);
+
+        // The save's failure is told in a message box, which is read and closed.
+        QString said;
+        if (operation == "delete") {
+            showPage(1);
+            DialogAnswerer answers(
+                { DialogAnswerer::Answer("DeleteConfirmationBox", DialogAnswerer::accept()),
+                    DialogAnswerer::press(QMessageBox::Ok) });
+            QTest::mouseClick(window()->getBookManager()->findChild<QToolButton*>(
+                                  QStringLiteral("tbDeletePageButton")),
+                Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(answers.done(), WAIT_MS);
+            said = answers.seen().last();
+        } else {
+            runInDesignPage(ADD_TEXT);
+            DialogAnswerer answers({ DialogAnswerer::press(QMessageBox::Ok) });
+            ui()->actionSave->trigger();
+            QVERIFY(answers.done());
+            said = answers.seen().last();
+        }
+        QVERIFY2(said.contains(QDir::toNativeSeparators(opf)), qPrintable(said));
+        QVERIFY2(said.contains(FileLimits::sizeText(FileLimits::PACKAGE_BYTES)), qPrintable(said));
+        QCOMPARE(changed(before, stamps(folder)), QStringList());
+        QVERIFY(QFileInfo(second).isFile());
+        QVERIFY(book->isBookDirty());
+        QCOMPARE(book->getPageCount(), operation == "delete" ? 1 : 2);
+        controller()->closeBook(false);
+    }
+};
+
+STORIOLA_TEST(SaveWritesTest)
+
+#include "tst_savewrites.moc"
