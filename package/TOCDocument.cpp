@@ -64,8 +64,8 @@ void TOCDocument::readTocPage()
             m_unreadReason = tr("it is not a regular file");
     }
     MarkupReader::Problem problem;
-    if (!MarkupReader::read(this, MarkupReader::pageText(bytes), false, FileLimits::PAGE_BYTES,
-            &problem)) {
+    if (!MarkupReader::read(
+            this, MarkupReader::pageText(bytes), false, FileLimits::PAGE_BYTES, &problem)) {
         clear();
         if (problem.beyondLimits() && m_unreadReason.isEmpty())
             m_unreadReason = problem.message;
