@@ -265,6 +265,14 @@ Mend such a stylesheet outside the program (a regular file in the book folder, n
 %1
 Reparieren Sie ein solches Stylesheet außerhalb des Programms (eine gewöhnliche Datei im Buchordner, nicht größer als %2) und öffnen Sie das Buch dann erneut.</translation>
     </message>
+    <message>
+        <source>Pictures:
+%1
+Delete the page that shows such a picture in the Page Manager, or mend the picture&apos;s file and open the book again.</source>
+        <translation>Bilder:
+%1
+Löschen Sie die Seite, die ein solches Bild zeigt, in der Seitenverwaltung, oder reparieren Sie die Datei des Bildes und öffnen Sie das Buch erneut.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

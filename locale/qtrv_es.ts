@@ -265,6 +265,14 @@ Mend such a stylesheet outside the program (a regular file in the book folder, n
 %1
 Repare esa hoja de estilo fuera del programa (un archivo normal en la carpeta del libro, no mayor de %2) y vuelva a abrir el libro.</translation>
     </message>
+    <message>
+        <source>Pictures:
+%1
+Delete the page that shows such a picture in the Page Manager, or mend the picture&apos;s file and open the book again.</source>
+        <translation>Imágenes:
+%1
+Elimine la página que muestra esa imagen en el administrador de páginas, o repare el archivo de la imagen y vuelva a abrir el libro.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

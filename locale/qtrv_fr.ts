@@ -265,6 +265,14 @@ Mend such a stylesheet outside the program (a regular file in the book folder, n
 %1
 Réparez une telle feuille de style hors du programme (un fichier ordinaire dans le dossier du livre, d&apos;au plus %2), puis rouvrez le livre.</translation>
     </message>
+    <message>
+        <source>Pictures:
+%1
+Delete the page that shows such a picture in the Page Manager, or mend the picture&apos;s file and open the book again.</source>
+        <translation>Images&#xa0;:
+%1
+Supprimez la page qui montre une telle image dans le gestionnaire de pages, ou réparez le fichier de l&apos;image et rouvrez le livre.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

@@ -265,6 +265,14 @@ Mend such a stylesheet outside the program (a regular file in the book folder, n
 %1
 È possibile correggere un foglio di stile di questo tipo fuori dal programma (un file normale nella cartella del libro, non più grande di %2) e poi riaprire il libro.</translation>
     </message>
+    <message>
+        <source>Pictures:
+%1
+Delete the page that shows such a picture in the Page Manager, or mend the picture&apos;s file and open the book again.</source>
+        <translation>Immagini:
+%1
+È possibile eliminare la pagina che mostra un&apos;immagine di questo tipo nella gestione pagine, oppure correggere il file dell&apos;immagine e riaprire il libro.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

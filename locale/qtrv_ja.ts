@@ -265,6 +265,14 @@ Mend such a stylesheet outside the program (a regular file in the book folder, n
 %1
 このプログラムの外で該当するスタイルシートを修正し（本のフォルダー内の通常のファイルで、%2以下の大きさ）、本を開き直してください。</translation>
     </message>
+    <message>
+        <source>Pictures:
+%1
+Delete the page that shows such a picture in the Page Manager, or mend the picture&apos;s file and open the book again.</source>
+        <translation>画像：
+%1
+ページマネージャーでその画像を表示するページを削除するか、画像のファイルを修正して本を開き直してください。</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

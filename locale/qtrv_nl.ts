@@ -265,6 +265,14 @@ Mend such a stylesheet outside the program (a regular file in the book folder, n
 %1
 Herstel zo&apos;n stylesheet buiten het programma (een gewoon bestand in de boekmap, niet groter dan %2) en open het boek daarna opnieuw.</translation>
     </message>
+    <message>
+        <source>Pictures:
+%1
+Delete the page that shows such a picture in the Page Manager, or mend the picture&apos;s file and open the book again.</source>
+        <translation>Afbeeldingen:
+%1
+Verwijder de pagina die zo&apos;n afbeelding toont in het paginabeheer, of herstel het bestand van de afbeelding en open het boek opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

@@ -265,6 +265,14 @@ Mend such a stylesheet outside the program (a regular file in the book folder, n
 %1
 Corrija essa folha de estilo fora do programa (um arquivo comum na pasta do livro, com no máximo %2) e abra o livro novamente.</translation>
     </message>
+    <message>
+        <source>Pictures:
+%1
+Delete the page that shows such a picture in the Page Manager, or mend the picture&apos;s file and open the book again.</source>
+        <translation>Imagens:
+%1
+Exclua a página que mostra essa imagem no gerenciador de páginas ou corrija o arquivo da imagem e abra o livro novamente.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

@@ -265,6 +265,14 @@ Mend such a stylesheet outside the program (a regular file in the book folder, n
 %1
 Исправьте такую таблицу стилей вне программы (обычный файл в папке книги, не больше %2), затем откройте книгу снова.</translation>
     </message>
+    <message>
+        <source>Pictures:
+%1
+Delete the page that shows such a picture in the Page Manager, or mend the picture&apos;s file and open the book again.</source>
+        <translation>Изображения:
+%1
+Удалите страницу, которая показывает такое изображение, в менеджере страниц или исправьте файл изображения и откройте книгу снова.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

@@ -265,6 +265,14 @@ Mend such a stylesheet outside the program (a regular file in the book folder, n
 %1
 请在本程序之外修复这样的样式表（图书文件夹中的普通文件，不大于%2），然后重新打开图书。</translation>
     </message>
+    <message>
+        <source>Pictures:
+%1
+Delete the page that shows such a picture in the Page Manager, or mend the picture&apos;s file and open the book again.</source>
+        <translation>图片：
+%1
+请在页面管理器中删除显示这种图片的页面，或修复图片的文件后重新打开图书。</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

@@ -905,28 +905,44 @@ QString FixedLayoutBook::packageHref(const Page* page) const
     return QFileUtils::getRelativizedPath(opfPath, path);
 }
 
+namespace {
+// A line of the files that keep a book from being compiled: the file, relative to the book
+// folder, and why the program does not read it.
+QString unreadLine(const QDir& folder, const QString& file, const QString& reason)
+{
+    return QStringLiteral("%1: %2").arg(
+        QDir::toNativeSeparators(folder.relativeFilePath(file)), reason);
+}
+} // namespace
+
 QStringList FixedLayoutBook::unreadPageFiles() const
 {
     QStringList files;
     const QDir folder(bookFolder);
-    const auto line = [&folder](const QString& file, const QString& reason) {
-        return QStringLiteral("%1: %2").arg(
-            QDir::toNativeSeparators(folder.relativeFilePath(file)), reason);
-    };
-    for (Page* page : pages) {
+    for (const Page* page : pages) {
         const QString reason = unreadReason(page);
-        if (!reason.isEmpty()) {
-            files << line(page->getHTMLPath(), reason);
+        if (!reason.isEmpty())
+            files << unreadLine(folder, page->getHTMLPath(), reason);
+    }
+    return files;
+}
+
+QStringList FixedLayoutBook::unreadPictures() const
+{
+    QStringList files;
+    const QDir folder(bookFolder);
+    for (Page* page : pages) {
+        if (!unreadReason(page).isEmpty())
             continue;
-        }
         // A side showing a picture the program does not read would be packed without it.
         page->parsePage();
         const Layout* layout = page->getLayout();
         for (int side = 0; layout && side < layout->sideCount(); ++side) {
             const Refusal picture = layout->pictureRefusal(PageSide(side));
-            const QString file = layout->referencedPicture(PageSide(side));
-            if (!picture.isNull() && !files.contains(line(file, picture.text())))
-                files << line(file, picture.text());
+            const QString line
+                = unreadLine(folder, layout->referencedPicture(PageSide(side)), picture.text());
+            if (!picture.isNull() && !files.contains(line))
+                files << line;
         }
     }
     return files;
@@ -939,8 +955,7 @@ QStringList FixedLayoutBook::unreadStyleSheets() const
     for (const QString& sheet : { templateCSSPath, fontCSSPath }) {
         const QString reason = styleSheetRefusal(sheet);
         if (!reason.isEmpty())
-            files << QStringLiteral("%1: %2").arg(
-                QDir::toNativeSeparators(folder.relativeFilePath(sheet)), reason);
+            files << unreadLine(folder, sheet, reason);
     }
     return files;
 }

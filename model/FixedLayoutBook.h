@@ -176,10 +176,12 @@ public:
     void keepPageUnread(const QString& htmlPath, const QString& href, const QString& reason);
     // What keeps the book from being compiled as it is: each file of it that the program does
     // not read, as "file: reason" lines, the file relative to the book folder: its unread
-    // pages and the pictures its pages' sides show that it does not read, which the author may
-    // delete or mend (pages not read yet are read for it), and its template and font
-    // stylesheets when they are not read, which she mends.
+    // pages, which the author may delete or mend; the pictures its pages' sides show that it
+    // does not read, each once, whose pages she may delete or whose files she mends (pages not
+    // read yet are read for it); and its template and font stylesheets when they are not
+    // read, which she mends.
     QStringList unreadPageFiles() const;
+    QStringList unreadPictures() const;
     QStringList unreadStyleSheets() const;
 
     static const QString s_bookLogFile;

@@ -677,8 +677,9 @@ void BookController::buildVJ5(const QString& targetPath)
 QString BookController::unreadFilesRefusal() const
 {
     const QStringList pages = m_book->unreadPageFiles();
+    const QStringList pictures = m_book->unreadPictures();
     const QStringList styleSheets = m_book->unreadStyleSheets();
-    if (pages.isEmpty() && styleSheets.isEmpty())
+    if (pages.isEmpty() && pictures.isEmpty() && styleSheets.isEmpty())
         return QString();
     QString text = tr("The book was not built, because the program does not read these files "
                       "of it, and the book compiler would not pack them.");
@@ -687,6 +688,11 @@ QString BookController::unreadFilesRefusal() const
             + tr("Pages:\n%1\nDelete such a page in the Page Manager, or mend its file and "
                  "open the book again.")
                   .arg(pages.join(QLatin1Char('\n')));
+    if (!pictures.isEmpty())
+        text += QStringLiteral("\n\n")
+            + tr("Pictures:\n%1\nDelete the page that shows such a picture in the Page Manager, "
+                 "or mend the picture's file and open the book again.")
+                  .arg(pictures.join(QLatin1Char('\n')));
     if (!styleSheets.isEmpty())
         text += QStringLiteral("\n\n")
             + tr("Stylesheets:\n%1\nMend such a stylesheet outside the program (a regular "

@@ -209,7 +209,8 @@ private slots:
         m_manager->controller->previewAction();
         QVERIFY(answers.done());
         const QString shown = answers.seen().first();
-        QVERIFY2(shown.contains(QDir::toNativeSeparators(UNREAD)) && shown.contains(reason),
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(UNREAD)) && shown.contains(reason)
+                && shown.contains("Pictures:") && !shown.contains("Pages:"),
             qPrintable(shown));
         QCOMPARE(BookFixture::bookFiles(folder), disk);
     }
