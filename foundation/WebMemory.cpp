@@ -67,8 +67,11 @@ void WebMemory::notePageLeft()
     const qint64 now = memoryNow();
     if (m_pagesLeft++ == 0 || m_clearedAt <= 0)
         m_clearedAt = now;
+    // Where the growth cannot be read, the count of pages left bounds what one clearing
+    // collects.
     const bool grown = now > 0 && m_clearedAt > 0 && now - m_clearedAt >= GROWTH_BEFORE_CLEARING;
-    if (grown || m_pagesLeft >= PAGES_BEFORE_CLEARING)
+    const bool counted = now <= 0 && m_pagesLeft >= PAGES_BEFORE_CLEARING;
+    if (grown || counted)
         m_soon.start();
 }
 

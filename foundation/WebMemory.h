@@ -19,9 +19,9 @@ namespace Utils {
 // through every later page), and the engine's memory is cleared (its caches emptied, its
 // garbage collected and the free memory given back) once the views have been left alone for
 // a moment after a page came (and more than one page was left), or, while pages keep coming,
-// once the program has grown by a set amount since the last clearing or a set number of pages
-// was left, whichever comes first; and when a run of pages through a view off the screen has
-// ended.
+// once the program has grown by a set amount since the last clearing (a set number of pages
+// left where the growth cannot be read); and when a run of pages through a view off the
+// screen has ended.
 //
 // A clearing empties more than the left pages: the engine's only way to collect them also
 // drops what every page of the program shares (its scripts read and compiled, its fonts),
@@ -40,10 +40,12 @@ class WebMemory : public QObject
     Q_OBJECT
 
 public:
-    // Pages left since the last clearing after which the next turn clears.
+    // Growth of the process since the last clearing after which the next turn clears: about
+    // a dozen pages of a picture book, whose clearing holds the window a moment only.
+    static const qint64 GROWTH_BEFORE_CLEARING = qint64(96) * 1024 * 1024;
+    // Pages left since the last clearing after which the next turn clears, where the growth
+    // of the process cannot be read.
     static const int PAGES_BEFORE_CLEARING = 8;
-    // Growth of the process since the last clearing after which the next turn clears.
-    static const qint64 GROWTH_BEFORE_CLEARING = qint64(160) * 1024 * 1024;
     // Quiet time after a page came before the memory is cleared, and the pages that must have
     // been left since the last clearing for it to clear: a clearing costs a moment whatever
     // it frees, and the author who looks at the page she chose is not held for one page.

@@ -20,7 +20,11 @@
 // - longest stall: the longest a ping waited for its answer, from the Return to 2 s after the
 //   end (where the work that follows an operation, the web engine's memory, would freeze the
 //   window);
-// - the CPU time of the program's process and its children meanwhile.
+// - stall after: the longest a ping answered after the operation's end waited (the freeze the
+//   author meets once the operation is over);
+// - the CPU time of the program's process and its children meanwhile;
+// - the peak of the program's resident memory from the Return to 2 s after the end (the
+//   kernel's high-water mark, reset at the Return).
 // The cases:
 // - in a children's book of two-page spreads (10, 50 and 100 spreads, a painting of
 //   1000 x 1600 as a PNG file on each side, so that its thumbnail file is a PNG file 1,000
@@ -233,6 +237,17 @@ public:
     }
 
     double longest() const { return double(m_longestNs) / 1e6; }
+    // After stop(): the longest wait of the pings answered at or after the moment (in
+    // nowNs()), in milliseconds: how long the window was frozen after it.
+    double longestAnsweredFrom(qint64 moment) const
+    {
+        qint64 longest = 0;
+        for (std::size_t i = 1; i < m_sent.size(); ++i) {
+            if (m_answeredAt.at(i) >= moment)
+                longest = qMax(longest, m_answeredAt.at(i) - m_sent.at(i));
+        }
+        return double(longest) / 1e6;
+    }
     // After stop(): how long the first ping sent at or after the moment (in nowNs()) waited
     // for its answer, in milliseconds; -1 when none was.
     double firstWaitFrom(qint64 moment) const
@@ -710,6 +725,27 @@ bool hasFocus(QWidget* dialog)
     return false;
 }
 
+// The kernel's high-water mark of the process's resident memory starts again from now.
+void resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// The process's peak resident memory since the last reset, in MiB; 0 when it cannot be read.
+double peakMemoryMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
 // The figures of one run in the program.
 struct Measure
 {
@@ -723,6 +759,7 @@ struct Measure
     bool press(const QPoint& point = QPoint(-1, -1))
     {
         cpuBefore = Bench::processCpuMs() + Bench::childrenCpuMs();
+        resetPeakMemory();
         if (!ping->start())
             return false;
         // A few pings answered first: the window answers as it did.
@@ -827,6 +864,8 @@ int child(const Case& which, const QString& opf, const QString& files)
         answers = std::make_unique<DialogAnswerer>(list, WAIT_MS);
     };
     const bool between = which.name.startsWith("pictures") || which.name.startsWith("blank");
+    // The operation's end: its own signal, or the page ready.
+    qint64 endNs = 0;
     if (ready48) {
         Page* many = book->getPage(0);
         const QPoint cell = cellOnScreen(many);
@@ -834,6 +873,7 @@ int child(const Case& which, const QString& opf, const QString& files)
             failRun(QStringLiteral("the page of many boxes is not on screen"));
         if (!SignalWaiter::waitUntil([&] { return readyPage == many && readyNow(); }, WAIT_MS))
             return 1;
+        endNs = nowNs();
     } else {
         if (which.name.startsWith("left") || which.name.startsWith("emptied")
             || which.name.startsWith("boxes") || which.name.startsWith("right")) {
@@ -864,6 +904,7 @@ int child(const Case& which, const QString& opf, const QString& files)
             std::printf("the operation did not end\n");
             return 1;
         }
+        endNs = nowNs();
         if (!SignalWaiter::waitUntil([&] { return listSettled() && readyNow(); }, WAIT_MS)) {
             std::printf("the list or the design view did not settle\n");
             return 1;
@@ -877,7 +918,9 @@ int child(const Case& which, const QString& opf, const QString& files)
     Bench::report("turn", measure.turn.firstTurn());
     Bench::report("ping", measure.ping->firstWaitFrom(measure.turn.keyNs()));
     Bench::report("stall", measure.ping->longest());
+    Bench::report("after", measure.ping->longestAnsweredFrom(endNs));
     Bench::report("pages", controller->getBook()->getPageCount());
+    Bench::report("peak", peakMemoryMiB());
     return 0;
 }
 
@@ -889,8 +932,10 @@ struct Figures
     QList<double> turn;
     QList<double> ping;
     QList<double> stall;
+    QList<double> after;
     QList<double> cpu;
     QList<double> pages;
+    QList<double> peak;
     QList<double> load;
     int failed = 0;
 
@@ -904,19 +949,21 @@ struct Figures
         turn << run.figures.value("turn");
         ping << run.figures.value("ping");
         stall << run.figures.value("stall");
+        after << run.figures.value("after");
         cpu << run.figures.value("cpu");
         pages << run.figures.value("pages");
+        peak << run.figures.value("peak");
         load << loadBefore;
     }
 
     void print(const QString& name) const
     {
-        std::printf("  %-16s %9.0f %9.0f %9.0f %9.0f %9.0f %6.0f ", qPrintable(name),
+        std::printf("  %-16s %9.0f %9.0f %9.0f %9.0f %6.0f %9.0f %6.0f %6.0f ", qPrintable(name),
             Bench::median(total), Bench::median(turn), Bench::median(ping), Bench::median(stall),
-            Bench::median(cpu), Bench::median(pages));
+            Bench::median(after), Bench::median(cpu), Bench::median(pages), Bench::median(peak));
         for (int i = 0; i < stall.size(); ++i)
-            std::printf(" %.0f/%.0f/%.0f/%.0f@%.1f", total.at(i), turn.at(i), ping.at(i),
-                stall.at(i), load.at(i));
+            std::printf(" %.0f/%.0f/%.0f/%.0f/%.0f@%.1f", total.at(i), turn.at(i), ping.at(i),
+                stall.at(i), after.at(i), load.at(i));
         std::printf(
             "%s\n", failed > 0 ? qPrintable(QStringLiteral("  (%1 failed)").arg(failed)) : "");
     }
@@ -1096,10 +1143,11 @@ int driver(int rounds, const QStringList& names, const QString& baseline, QStrin
     QDir(copy).removeRecursively();
     std::printf("\nThe whole program's page operations, from the author's Return (or click) to "
                 "the list and the page shown settled. Medians of %d rounds (ms), then each "
-                "round's total/first turn/first ping/longest stall (ms) @ the load before it:\n",
+                "round's total/first turn/first ping/longest stall/stall after (ms) @ the load "
+                "before it:\n",
         rounds);
-    std::printf("  %-16s %9s %9s %9s %9s %9s %6s\n", "", "total", "1st turn", "1st ping", "stall",
-        "CPU", "pages");
+    std::printf("  %-16s %9s %9s %9s %9s %6s %9s %6s %6s\n", "", "total", "1st turn", "1st ping",
+        "stall", "after", "CPU", "pages", "MiB");
     for (const Case& one : cases) {
         std::printf("%s (%s)\n", qPrintable(one.what), qPrintable(one.name));
         for (const int busy : busyLevels) {

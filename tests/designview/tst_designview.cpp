@@ -168,17 +168,17 @@ private slots:
 
     // A view has the web engine free what the pages it left hold, on and off the screen (a
     // side shift goes through a book's pages in one): while pages come one after the other,
-    // only once the program has grown by a set amount since the last clearing, or a set
-    // number of pages was left, whichever comes first; when a run of pages ends; and once the
-    // views are left alone after more than one page came. A clearing drops what every page
-    // shares, so it is made no more often than that, and it takes a turn of the event loop of
-    // its own, never the load of a page.
+    // only once the program has grown by a set amount since the last clearing (or, where its
+    // memory cannot be read, a set number of pages was left); when a run of pages ends; and
+    // once the views are left alone after more than one page came. A clearing drops what
+    // every page shares, so it is made no more often than that, and it takes a turn of the
+    // event loop of its own, never the load of a page.
     void aViewFreesWhatItsPagesLeave_data()
     {
         QTest::addColumn<bool>("shown");
         QTest::addColumn<bool>("growing");
-        QTest::newRow("on the screen, by the count of pages") << true << false;
-        QTest::newRow("off the screen, by the count of pages") << false << false;
+        QTest::newRow("on the screen, the memory unread, by the count of pages") << true << false;
+        QTest::newRow("off the screen, the memory unread, by the count of pages") << false << false;
         QTest::newRow("on the screen, by growth") << true << true;
         QTest::newRow("off the screen, by growth") << false << true;
     }
@@ -194,9 +194,9 @@ private slots:
             QStringLiteral("p2"), m_book.get(), DesignFixture::pageMarkup("<p>two</p>"));
         WebMemory* memory = WebMemory::running();
         QVERIFY(memory);
-        // The program's memory as the test makes it grow; no quiet moment while the pages
-        // come, however slowly they come on a busy machine.
-        qint64 held = qint64(1) << 30;
+        // The program's memory as the test makes it grow, or none to be read; no quiet moment
+        // while the pages come, however slowly they come on a busy machine.
+        qint64 held = growing ? qint64(1) << 30 : 0;
         WebMemory::setMemoryReader([&held] { return held; });
         memory->setQuietMs(24 * 60 * 60 * 1000);
         const auto restore = qScopeGuard([memory] {
