@@ -211,6 +211,9 @@ private slots:
             view.setPageAndUpdateView(i % 2 ? &second : &first);
             return SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS);
         };
+        // What the class's earlier views left is cleared first.
+        WebMemory::runEnded();
+        QTRY_COMPARE_WITH_TIMEOUT(memory->pagesLeft(), 0, WAIT_MS);
         // A run of pages ends: what it left is cleared on the next turn, and the count starts
         // afresh.
         QVERIFY(change(1));
