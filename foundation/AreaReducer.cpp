@@ -214,14 +214,17 @@ template <int Channels, int Pairs> void reduceAcross(const Across& row)
 
 } // namespace
 
-AreaReducer::AreaReducer(const QSize& source, const QSize& target, Rows rows, ImageBuffers* buffers)
+AreaReducer::AreaReducer(
+    const QSize& source, const QSize& target, Rows rows, ImageBuffers* buffers, Result result)
     : m_width(source.width())
     , m_height(source.height())
     , m_channels(rows == Rows::Rgb24 ? 3 : 4)
+    , m_buffers(buffers)
+    , m_greyResult(result == Result::GreyWhereGrey)
 {
+    const QImage::Format format = m_greyResult ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
     if (prepare(source, target))
-        m_result = buffers ? buffers->take(target, QImage::Format_RGB32)
-                           : QImage(target, QImage::Format_RGB32);
+        m_result = buffers ? buffers->take(target, format) : QImage(target, format);
 }
 
 AreaReducer::AreaReducer(const QSize& source, const QSize& target, Rows rows, RowSink sink)
@@ -448,6 +451,20 @@ void AreaReducer::finishRow()
         m_sink(row);
         return;
     }
+    if (m_greyResult && m_grey) {
+        auto* levels = m_result.scanLine(m_targetRow);
+        if (!m_anyMarked) {
+            std::memset(levels, 0xff, size_t(m_result.width()));
+        } else {
+            finishGreyLevelsInto(levels);
+            clearRow((m_width + BLOCK - 1) / BLOCK);
+        }
+        return;
+    }
+    if (m_greyResult)
+        widenResult();
+    if (m_result.isNull())
+        return;
     auto* out = reinterpret_cast<QRgb*>(m_result.scanLine(m_sink ? 0 : m_targetRow));
     finishRowInto(out);
     if (m_sink) {
@@ -523,6 +540,24 @@ void AreaReducer::finishRowInto(QRgb* out)
     }
 #endif
     clearRow(rowBlocks);
+}
+
+void AreaReducer::widenResult()
+{
+    const QSize size = m_result.size();
+    QImage widened = m_buffers ? m_buffers->take(size, QImage::Format_RGB32)
+                               : QImage(size, QImage::Format_RGB32);
+    if (widened.isNull()) {
+        // Without the memory no result is had: the rows to come are passed over.
+        m_result = QImage();
+        m_greyResult = false;
+        return;
+    }
+    for (int y = 0; y < m_targetRow; ++y)
+        GreyLevels::pixelsOf(
+            m_result.constScanLine(y), reinterpret_cast<QRgb*>(widened.scanLine(y)), size.width());
+    m_result = widened;
+    m_greyResult = false;
 }
 
 void AreaReducer::clearRow(int rowBlocks)
@@ -612,18 +647,29 @@ void AreaReducer::finishGreyLevelsInto(uchar* out) const
     }
 }
 
-QImage AreaReducer::reduced(const QImage& image, const QSize& size, ImageBuffers* buffers)
+QImage AreaReducer::reduced(
+    const QImage& image, const QSize& size, ImageBuffers* buffers, Result form)
 {
-    const QImage source = image.format() == QImage::Format_RGB32
+    // Grey levels are summed as they are, one a pixel, as the rows of a grey picture in 32-bit
+    // RGB would be.
+    const bool levels = image.format() == QImage::Format_Grayscale8;
+    const QImage source = image.format() == QImage::Format_RGB32 || levels
         ? image
         : image.convertToFormat(QImage::Format_RGB32);
     QImage result;
     {
-        AreaReducer reducer(source.size(), size, Rows::Rgb32, buffers);
+        AreaReducer reducer(source.size(), size, Rows::Rgb32, buffers, form);
         if (!reducer.isValid())
             return QImage();
-        for (int y = 0; y < source.height(); ++y)
-            reducer.addRow(source.constScanLine(y));
+        for (int y = 0; y < source.height(); ++y) {
+            if (levels) {
+                GreyLevels::Row row;
+                row.levels = source.constScanLine(y);
+                reducer.addRow(row);
+            } else {
+                reducer.addRow(source.constScanLine(y));
+            }
+        }
         result = reducer.result();
     }
     // What the picture says of itself stays, as the toolkit's scaling keeps it; with the

@@ -33,6 +33,12 @@ class AreaReducer
 public:
     // The rows taken: red, green and blue bytes, or 32-bit RGB words (QImage::Format_RGB32).
     enum class Rows { Rgb24, Rgb32 };
+    // The result's form: 32-bit RGB always, or grey levels (QImage::Format_Grayscale8) as long
+    // as every row of the source is of grey levels, its finished rows widened to 32-bit RGB
+    // at the first row in colour. A picture of grey levels then goes on as such to what is made
+    // of it next (a file of grey levels, a smaller picture), without being widened and
+    // narrowed again on its way.
+    enum class Result { Rgb32, GreyWhereGrey };
 
     // Each finished row of the result, valid during the call: its levels while every row of
     // the source so far was of grey levels, its RGB32 pixels from the first row in colour on.
@@ -40,8 +46,8 @@ public:
 
     // From a picture of the source size to one of the target size, neither of its sides
     // larger than the source's; the result's memory from buffers when given.
-    AreaReducer(
-        const QSize& source, const QSize& target, Rows rows, ImageBuffers* buffers = nullptr);
+    AreaReducer(const QSize& source, const QSize& target, Rows rows,
+        ImageBuffers* buffers = nullptr, Result result = Result::Rgb32);
     // The same, each row of the result handed to sink as soon as it is finished, top to
     // bottom, and not kept: the result is never whole in memory, and result() is not it.
     AreaReducer(const QSize& source, const QSize& target, Rows rows, RowSink sink);
@@ -53,14 +59,17 @@ public:
     void addRow(const uchar* row);
     // The same, given as its pixels in the form given or as its grey levels.
     void addRow(const GreyLevels::Row& row);
-    // Once every row of the source was added: the reduced picture (RGB32), unless its rows
-    // went to a sink.
+    // Once every row of the source was added: the reduced picture (RGB32, or grey levels as
+    // the result's form allows), unless its rows went to a sink.
     QImage result() const { return m_sink ? QImage() : m_result; }
 
     // The picture reduced to the size, in memory from buffers when given, with the picture's
     // density, texts and colour space; a null image when the size is larger than the
-    // picture's on either side. Pictures of other formats are taken as 32-bit RGB.
-    static QImage reduced(const QImage& image, const QSize& size, ImageBuffers* buffers = nullptr);
+    // picture's on either side. A picture of grey levels (QImage::Format_Grayscale8) is
+    // reduced from its levels as they are; pictures of other formats are taken as 32-bit RGB.
+    // The result is 32-bit RGB, or in the form given.
+    static QImage reduced(const QImage& image, const QSize& size, ImageBuffers* buffers = nullptr,
+        Result result = Result::Rgb32);
 
 private:
     // Each pixel of the result along one side: the first source pixel it covers, how many it
@@ -93,12 +102,17 @@ private:
     // next from white.
     void finishRow();
     void finishRowInto(QRgb* out);
+    // The result rows finished in grey levels widened to 32-bit RGB, and the rest to be made so.
+    void widenResult();
 
     const int m_width;
     const int m_height;
     const int m_channels;
     // The result, or the row handed to the sink.
     QImage m_result;
+    ImageBuffers* const m_buffers = nullptr;
+    // Whether the result is in grey levels (Result::GreyWhereGrey while the rows are).
+    bool m_greyResult = false;
     int m_targetHeight = 0;
     const RowSink m_sink;
     Side m_across;

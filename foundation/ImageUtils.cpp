@@ -232,9 +232,10 @@ QImage decode(PictureReader& picture, const QString& path)
 // smaller size is asked for); anything else by the toolkit's reader of its format. Large
 // pictures are decoded one after another: their memory comes from buffers (the shared cache
 // when none is given), so that it serves again. scaledSize, when valid, is the size the result
-// must have.
+// must have; a PPM reduced to it comes in the form given.
 QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSize(),
-    const QSize& atLeast = QSize(), ImageBuffers* buffers = nullptr)
+    const QSize& atLeast = QSize(), ImageBuffers* buffers = nullptr,
+    AreaReducer::Result form = AreaReducer::Result::Rgb32)
 {
     if (!buffers)
         buffers = &ImageBuffers::shared();
@@ -254,7 +255,7 @@ QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSiz
     if (picture.format() == "ppm" && PpmReader::isPpm(absolutePath)) {
         // Reduced as its rows are read: never whole in memory.
         if (scaledSize.isValid()) {
-            const QImage reduced = PpmReader::readReduced(absolutePath, scaledSize);
+            const QImage reduced = PpmReader::readReduced(absolutePath, scaledSize, nullptr, form);
             if (!reduced.isNull())
                 return reduced;
         }
@@ -367,7 +368,8 @@ QImage ImageUtils::getContentSpecificQImage(const QString& path)
     return readByContent(absolute(path));
 }
 
-QImage ImageUtils::getContentSpecificScaledQImage(const QString& path, const QSize& target)
+QImage ImageUtils::getContentSpecificScaledQImage(
+    const QString& path, const QSize& target, AreaReducer::Result form)
 {
     const QString file = absolute(path);
     const QSize size = getImageDimension(file);
@@ -378,14 +380,16 @@ QImage ImageUtils::getContentSpecificScaledQImage(const QString& path, const QSi
     // The reduction happens in the decoder, so a large file is never decoded whole.
     const double ratio = size.width() > size.height() ? double(size.width()) / target.width()
                                                       : double(size.height()) / target.height();
-    return readByContent(
-        file, QSize(reducedSide(size.width(), ratio), reducedSide(size.height(), ratio)));
+    return readByContent(file,
+        QSize(reducedSide(size.width(), ratio), reducedSide(size.height(), ratio)), QSize(),
+        nullptr, form);
 }
 
-QImage ImageUtils::getContentSpecificScaledQImage(const QString& path, qint64 side)
+QImage ImageUtils::getContentSpecificScaledQImage(
+    const QString& path, qint64 side, AreaReducer::Result form)
 {
     const int square = static_cast<int>(side);
-    return getContentSpecificScaledQImage(path, QSize(square, square));
+    return getContentSpecificScaledQImage(path, QSize(square, square), form);
 }
 
 QImage ImageUtils::getReducibleQImage(

@@ -1,6 +1,7 @@
 #ifndef STORIOLA_FOUNDATION_IMAGEUTILS_H
 #define STORIOLA_FOUNDATION_IMAGEUTILS_H
 
+#include "foundation/AreaReducer.h"
 #include "foundation/GreyLevels.h"
 
 #include <QByteArray>
@@ -57,9 +58,13 @@ public:
     // The image, its format decided from the file's bytes; a null image on failure.
     static QImage getContentSpecificQImage(const QString& path);
     // The image reduced while decoding so that its longer side fits the target; never
-    // enlarged. A null image on failure.
-    static QImage getContentSpecificScaledQImage(const QString& path, const QSize& target);
-    static QImage getContentSpecificScaledQImage(const QString& path, qint64 side);
+    // enlarged. A null image on failure. A rendered PDF page (a binary PPM file) reduced
+    // comes in the form given (see AreaReducer::Result): for a picture written next, whose
+    // writer keeps grey levels in one channel anyway, grey levels need not be widened first.
+    static QImage getContentSpecificScaledQImage(const QString& path, const QSize& target,
+        AreaReducer::Result form = AreaReducer::Result::Rgb32);
+    static QImage getContentSpecificScaledQImage(
+        const QString& path, qint64 side, AreaReducer::Result form = AreaReducer::Result::Rgb32);
     // The image as a page picture that is to be reduced needs it: whole, or, for a JPEG
     // file, reduced while it is decoded to the smallest of the decoder's own sizes that is at
     // least atLeast in both directions (whole when atLeast is not valid); in memory from

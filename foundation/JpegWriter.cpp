@@ -84,7 +84,8 @@ struct JpegWriter::Rows::Encoding
 
 bool JpegWriter::takes(const QImage& image)
 {
-    return (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
+    return (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+               || image.format() == QImage::Format_Grayscale8)
         && image.textKeys().isEmpty() && !image.colorSpace().isValid() && !image.isNull()
         && Rows::available();
 }
@@ -95,8 +96,15 @@ bool JpegWriter::write(const QImage& image, QIODevice* device)
         return false;
     Rows rows(image.size(), image.dotsPerMeterX(), image.dotsPerMeterY(), device,
         GreyLevels::isGreyPicture(image) ? Components::Grey : Components::Colour);
-    for (int y = 0; y < image.height(); ++y)
-        rows.add(reinterpret_cast<const QRgb*>(image.constScanLine(y)));
+    const bool levels = image.format() == QImage::Format_Grayscale8;
+    for (int y = 0; y < image.height(); ++y) {
+        GreyLevels::Row row;
+        if (levels)
+            row.levels = image.constScanLine(y);
+        else
+            row.pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        rows.add(row);
+    }
     return rows.finish();
 }
 

@@ -19,9 +19,10 @@ namespace Velbin {
 // for the picture (QImageWriter::setOptimizedWrite), and the density of the picture in dots
 // per inch or per centimetre, whichever states it better. A picture of grey levels only
 // (see GreyLevels) is written with one component, the file the toolkit's writer makes of its
-// grey levels (QImage::Format_Grayscale8), about half the colour file. Pictures of other
-// formats, and those that carry texts or a colour space (which the toolkit writes as comments
-// and a colour profile), are left to the toolkit's writer.
+// grey levels (QImage::Format_Grayscale8), about half the colour file; a picture in that format
+// is written so from its levels as they lie in memory. Pictures of other formats, and those that
+// carry texts or a colour space (which the toolkit writes as comments and a colour profile), are
+// left to the toolkit's writer.
 class JpegWriter
 {
 public:

@@ -177,13 +177,14 @@ QImage PpmReader::readBands(
     return bands;
 }
 
-QImage PpmReader::readReduced(const QString& path, const QSize& reduced, ImageBuffers* buffers)
+QImage PpmReader::readReduced(
+    const QString& path, const QSize& reduced, ImageBuffers* buffers, AreaReducer::Result form)
 {
     QFile file;
     QSize size;
     if (!openRows(file, path, &size))
         return QImage();
-    AreaReducer reducer(size, reduced, AreaReducer::Rows::Rgb24, buffers);
+    AreaReducer reducer(size, reduced, AreaReducer::Rows::Rgb24, buffers, form);
     Rows rows(file, size);
     if (!reducer.isValid() || !rows.take(0, size.height(), [&reducer](int, const uchar* row) {
             reducer.addRow(row);

@@ -38,10 +38,11 @@ public:
     static QImage readBands(const QString& path, const QVector<int>& firstRows, int rows,
         ImageBuffers* buffers = nullptr);
     // The picture reduced to the size as its rows are read (see AreaReducer), never whole in
-    // memory, nor widened; the result's memory from buffers when given. Null when the file is
-    // not one read() takes or the size is larger than the picture's on either side.
-    static QImage readReduced(
-        const QString& path, const QSize& reduced, ImageBuffers* buffers = nullptr);
+    // memory, nor widened; the result's memory from buffers when given, in the form given (see
+    // AreaReducer::Result). Null when the file is not one read() takes or the size is larger
+    // than the picture's on either side.
+    static QImage readReduced(const QString& path, const QSize& reduced,
+        ImageBuffers* buffers = nullptr, AreaReducer::Result form = AreaReducer::Result::Rgb32);
     // The same, each row of the reduced picture handed to sink as soon as it is made, top to
     // bottom, as AreaReducer hands it (its grey levels as long as the page's rows are grey):
     // nothing of the picture is kept. The sink answers whether it takes more rows:

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -18,6 +19,36 @@ namespace {
 const int ACTIVATION_SETTLE_MS = 1000;
 // Time enough for a window manager under load; the work begins anyway afterwards.
 const int PLACEMENT_WAIT_MS = 2000;
+// The bar's animation (the busy indicator, the stripes of a bar under way) is drawn at most
+// this often: the style steps it 60 times a second, and each step repainted the dialog, a
+// good part of what the GUI thread does while a long work runs.
+const int BAR_FRAME_MS = 50;
+
+// Lets through a step of its widget's style animation only when the last one it let through
+// is BAR_FRAME_MS old. The others are taken without being drawn, so that the animation goes on
+// (the style stops one whose step is not taken): the next step drawn shows where it has got
+// to. A filter of its own, since the dialog's filter also hears the program's every event.
+class AnimationPacer : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::StyleAnimationUpdate)
+            return QObject::eventFilter(watched, event);
+        if (m_drawn.isValid() && m_drawn.elapsed() < BAR_FRAME_MS) {
+            event->accept();
+            return true;
+        }
+        m_drawn.start();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer m_drawn;
+};
 } // namespace
 
 namespace ui {
@@ -51,6 +82,7 @@ WQNonClosingProgressDialog::WQNonClosingProgressDialog(QWidget* parent)
     // author looks.
     setAutoReset(false);
     setAutoClose(false);
+    m_bar->installEventFilter(new AnimationPacer(m_bar));
 }
 
 void WQNonClosingProgressDialog::showPlaced()

@@ -11,7 +11,8 @@ namespace ui {
 // ends it (finish(), or the end of its exec()), whatever values it is given: a close from the
 // window manager, or any other close while it is shown, is refused, since the windows behind
 // it would be free again while its work runs on. Only the program's quit closes it too. Its
-// label text is rich text: a file's name in it is escaped.
+// label text is rich text: a file's name in it is escaped. Its bar's animation is drawn 20
+// times a second, not at every step the style takes.
 class WQNonClosingProgressDialog : public QProgressDialog
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "model/BookMetadata.h"
 
+#include "foundation/AreaReducer.h"
 #include "foundation/Constants.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
@@ -295,7 +296,9 @@ void BookMetadata::copyCover(const QString& opfPath)
 bool BookMetadata::scaleImage(const QString& sourcePath, const QString& targetPath)
 {
     logger().info(QStringLiteral("Scaling the image"));
-    const QImage image = ImageUtils::getContentSpecificScaledQImage(sourcePath, LONGEST_SIDE);
+    // Written next: a rendered PDF page of grey levels (a text's cover) stays in them.
+    const QImage image = ImageUtils::getContentSpecificScaledQImage(
+        sourcePath, LONGEST_SIDE, AreaReducer::Result::GreyWhereGrey);
     if (image.isNull()) {
         logger().error(QStringLiteral("Image failed to load for pane detection"));
         return false;
@@ -332,13 +335,17 @@ bool BookMetadata::fitToSizeAndSave(
         out = image;
         return true;
     }
+    // Scaled as the picture in 32-bit RGB is, whatever form it came in.
+    const QImage source = image.format() == QImage::Format_Grayscale8
+        ? image.convertToFormat(QImage::Format_RGB32)
+        : image;
     if (savedSize < limit && width < LONGEST_SIDE && height < LONGEST_SIDE) {
         logger().info(
             QStringLiteral("Minimum width not satisfied. Scaling the image %1").arg(targetPath));
-        out = image.scaled(
+        out = source.scaled(
             MINIMUM_WIDTH, MINIMUM_WIDTH, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     } else {
-        out = image.scaled(reducedBox(image.size(), savedSize, limit), Qt::KeepAspectRatio,
+        out = source.scaled(reducedBox(source.size(), savedSize, limit), Qt::KeepAspectRatio,
             Qt::SmoothTransformation);
     }
     if (!ImageUtils::saveImage(out, targetPath)) {

@@ -382,7 +382,8 @@ QImage ImageElement::pageThumbnailOf(const QImage& thumbnail)
     const QSize box(PAGE_THUMBNAIL_SIDE, PAGE_THUMBNAIL_SIDE);
     // An opaque thumbnail is reduced as the thumbnail file was (see ImageUtils::thumbnailImage);
     // one to be enlarged, or with transparency, by the toolkit.
-    if (thumbnail.format() == QImage::Format_RGB32) {
+    if (thumbnail.format() == QImage::Format_RGB32
+        || thumbnail.format() == QImage::Format_Grayscale8) {
         const QSize size = thumbnail.size().scaled(box, Qt::KeepAspectRatio);
         const QImage reduced
             = AreaReducer::reduced(thumbnail, QSize(qMax(size.width(), 1), qMax(size.height(), 1)));

@@ -273,7 +273,8 @@ bool ImagePreparation::reduceRows(const QSize& size, const QByteArray& format, Q
         *bytes = ImageUtils::encodeRows(size, made.dotsPerMeterX(), made.dotsPerMeterY(), format,
             [&](const ImageUtils::RowSink& sink) {
                 reducer.reset();
-                reducer.emplace(size, thumbnailSize, AreaReducer::Rows::Rgb32, m_buffers);
+                reducer.emplace(size, thumbnailSize, AreaReducer::Rows::Rgb32, m_buffers,
+                    AreaReducer::Result::GreyWhereGrey);
                 return reducer->isValid()
                     && PpmReader::readReducedRows(m_source, size, [&](const GreyLevels::Row& row) {
                            if (!sink(row))

@@ -71,7 +71,8 @@ public:
     // Null for a page never whole in memory (see setThumbnailWanted()).
     QImage page() const { return m_page; }
     QSize pageSize() const { return m_pageSize; }
-    // With the thumbnail wanted.
+    // With the thumbnail wanted. One made as the page's rows came is in grey levels
+    // (QImage::Format_Grayscale8) where the page is.
     QImage thumbnail() const { return m_thumbnail; }
     qint64 fileSize() const { return m_fileSize; }
     // After write(): whether the page's own file settled it (see setPageSizeFirst()).

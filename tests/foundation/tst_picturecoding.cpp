@@ -662,9 +662,32 @@ private slots:
                     levels.addRow(rows.constScanLine(y));
                 }
             }
+            // Kept in grey levels as long as the rows are, its finished rows widened at the
+            // first in colour, in the memory given: the same pixels.
+            ImageBuffers buffers(16 * 1024 * 1024);
+            AreaReducer kept(picture.size(), size,
+                words ? AreaReducer::Rows::Rgb32 : AreaReducer::Rows::Rgb24, &buffers,
+                AreaReducer::Result::GreyWhereGrey);
+            for (int y = 0; y < rows.height(); ++y)
+                kept.addRow(rows.constScanLine(y));
             [&] {
                 QCOMPARE(finished, size.height());
                 STORIOLA_COMPARE_IMAGES(handed, reducer.result(), 0);
+                QCOMPARE(kept.result().format(),
+                    Velbin::GreyLevels::isGreyPicture(picture) ? QImage::Format_Grayscale8
+                                                               : QImage::Format_RGB32);
+                STORIOLA_COMPARE_IMAGES(kept.result(), reducer.result(), 0);
+                // A picture of grey levels reduced from its levels as they are.
+                if (Velbin::GreyLevels::isGreyPicture(picture)) {
+                    const QImage levels = picture.convertToFormat(QImage::Format_Grayscale8);
+                    const QImage fromLevels = AreaReducer::reduced(levels, size);
+                    QCOMPARE(fromLevels.format(), QImage::Format_RGB32);
+                    STORIOLA_COMPARE_IMAGES(fromLevels, reducer.result(), 0);
+                    const QImage stayGrey = AreaReducer::reduced(
+                        levels, size, nullptr, AreaReducer::Result::GreyWhereGrey);
+                    QCOMPARE(stayGrey.format(), QImage::Format_Grayscale8);
+                    STORIOLA_COMPARE_IMAGES(stayGrey, reducer.result(), 0);
+                }
             }();
             return reducer.result();
         };
@@ -781,6 +804,11 @@ private slots:
         QCOMPARE(ImageUtils::encodeImage(picture, "jpg"), expected);
         QCOMPARE(ImageUtils::encodeImage(picture, "jpeg"), expected);
         QCOMPARE(storedFormat(expected), grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+        // The picture in grey levels written from them: the same file again.
+        if (grey) {
+            QVERIFY(JpegWriter::takes(stored));
+            QCOMPARE(ImageUtils::encodeImage(stored, "jpg"), expected);
+        }
 
         // Its rows handed over one by one give the same file, as long as the sink takes them
         // (a row in colour stops those taken for grey levels); a row missing gives none.
@@ -823,6 +851,7 @@ private slots:
         profiled.setColorSpace(QColorSpace::SRgb);
         QImage grey(16, 16, QImage::Format_Grayscale8);
         grey.fill(77);
+        grey.setText(QStringLiteral("Description"), QStringLiteral("A fox"));
         for (const QImage& picture : { texts, profiled, grey }) {
             QVERIFY(!JpegWriter::takes(picture));
             QCOMPARE(ImageUtils::encodeImage(picture, "jpg"), optimisedJpeg(picture));

@@ -5,6 +5,7 @@
 #include "mainwindow/WQNonClosingProgressDialog.h"
 
 #include <QApplication>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +16,24 @@
 #include <memory>
 
 namespace {
+// The steps of a widget's style animation and its paints.
+class AnimationCounter : public QObject
+{
+public:
+    int steps = 0;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleAnimationUpdate)
+            ++steps;
+        else if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 bool showActive(QWidget& window)
 {
     window.show();
@@ -191,6 +210,24 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
         QCOMPARE(canceled.count(), 0);
+    }
+
+    // The busy indicator moves on while the dialog shows: the steps of its animation that
+    // are not drawn do not stop it.
+    void busyIndicatorMovesOn()
+    {
+        ui::WQNonClosingProgressDialog dialog;
+        dialog.setRange(0, 0);
+        auto* bar = dialog.findChild<QProgressBar*>();
+        QVERIFY(bar);
+        AnimationCounter counter;
+        bar->installEventFilter(&counter);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_VERIFY2_WITH_TIMEOUT(counter.steps >= 30 && counter.paints >= 5,
+            qPrintable(
+                QStringLiteral("%1 steps, %2 paints").arg(counter.steps).arg(counter.paints)),
+            20000);
     }
 };
 

@@ -1,7 +1,10 @@
 #include "BookFixture.h"
+#include "PagePictures.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "foundation/ImageUtils.h"
 #include "model/BookMetadata.h"
+#include "model/ImageElement.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,6 +198,45 @@ private slots:
         const QString target = QDir(folder).absoluteFilePath("cover-image.png");
         QCOMPARE(record.cover.getCoverPath(), target);
         QCOMPARE(sizeOf(target), expected);
+    }
+
+    // A rendered PDF page given as the cover (a binary PPM file beyond the page's sides) is
+    // the file its reduction in 32-bit RGB gives: grey levels, a pixel in colour near the
+    // foot, and grey noise that the comic limit reduces further.
+    void renderedPageCoverAsFromItsPixels_data()
+    {
+        QTest::addColumn<QImage>("page");
+        QTest::addColumn<int>("bookType");
+        const QSize size(2000, 2600);
+        QTest::newRow("scanned page") << PagePictures::picture("scan", size) << 1;
+        QTest::newRow("a pixel in colour") << PagePictures::picture("scan in colour", size) << 1;
+        QTest::newRow("grey noise, comic") << BookFixture::noisyImage(size)
+                                                  .convertToFormat(QImage::Format_Grayscale8)
+                                                  .convertToFormat(QImage::Format_RGB32)
+                                           << 0;
+    }
+
+    void renderedPageCoverAsFromItsPixels()
+    {
+        QFETCH(QImage, page);
+        QFETCH(int, bookType);
+        const QString cover = m_dir.filePath(QStringLiteral("page%1.ppm").arg(++m_case));
+        QVERIFY(page.save(cover));
+        const QString folder = freshFolder(m_dir);
+        BookMetadata record = coverRecord(cover, BookType(bookType));
+        record.copyCover(folder + "/content.opf");
+        QVERIFY(record.isCoverCopied());
+
+        const QString expected = m_dir.filePath(QStringLiteral("expected%1.jpg").arg(m_case));
+        QImage out;
+        record.fitToSizeAndSave(ImageUtils::getContentSpecificScaledQImage(cover, 1920),
+            ImageElement::getMaxImageAllowableSize(BookType(bookType), false), out, expected);
+        const auto bytes = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QVERIFY(!bytes(expected).isEmpty());
+        QCOMPARE(bytes(record.cover.getCoverPath()), bytes(expected));
     }
 
     void coverTakesAFreeName()
