@@ -30,10 +30,17 @@ WQApplication::WQApplication(int& argc, char** argv)
     // into an editor, as a shift of a book's sides does, stalled it 150-250 ms at load 10).
     // The program's page scripts are short and gain nothing from that compiler (they take
     // less time without it), so the collector marks on the GUI thread alone and the baseline
-    // compiler is the highest. Options set in the environment are kept.
+    // compiler is the highest. The engine's own memory allocator gives every page of memory
+    // it frees back to the system at once, each time asking every processor the program ran
+    // on to forget the page (a side shift frees and takes again hundreds of megabytes): on a
+    // busy machine, where those processors answer late, that took more than half of a
+    // shift's time. The engine takes its memory from the system's allocator instead, which
+    // keeps what it frees for the next pages (and the memory keeper bounds what it keeps).
+    // Options set in the environment are kept.
     const QList<QPair<const char*, QByteArray>> engine {
         { "JSC_numberOfGCMarkers", QByteArrayLiteral("1") },
         { "JSC_useDFGJIT", QByteArrayLiteral("false") },
+        { "Malloc", QByteArrayLiteral("1") },
     };
     QList<const char*> set;
     for (const auto& option : engine) {
