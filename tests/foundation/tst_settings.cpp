@@ -239,6 +239,30 @@ private slots:
         QCOMPARE(InterfaceLanguage::codes(), LocalizationUtils::supportedLocales);
     }
 
+    // A book's text that a line shows is cut, but never inside a character of two UTF-16
+    // units: its start then ends before that character.
+    void shownTextKeepsWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kept");
+        const QString moon = QString::fromUcs4(U"\U0001F319");
+        const int cut = InterfaceLanguage::SHOWN_LENGTH;
+        QTest::newRow("across the cut") << QString(cut - 1, 'a') + moon + "end" << cut - 1;
+        QTest::newRow("ending at the cut") << QString(cut - 2, 'a') + moon + "end" << cut;
+        QTest::newRow("each of them, across") << "a" + moon.repeated(cut) << cut - 1;
+        QTest::newRow("each of them, ending at it") << moon.repeated(cut) << cut;
+        QTest::newRow("last of a text shown whole") << QString(cut - 2, 'a') + moon << cut;
+    }
+
+    void shownTextKeepsWholeCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, kept);
+        const QString shown = InterfaceLanguage::shownText(text);
+        QCOMPARE(shown, kept == text.size() ? text : text.left(kept) + QChar(0x2026));
+        QVERIFY(shown.isValidUtf16());
+    }
+
     // Run by CTest under a chosen LC_ALL with the language it must give.
     void systemLanguage()
     {
