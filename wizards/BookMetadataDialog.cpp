@@ -1,6 +1,7 @@
 #include "wizards/BookMetadataDialog.h"
 
 #include "foundation/Constants.h"
+#include "foundation/InterfaceLanguage.h"
 #include "foundation/Logger.h"
 #include "wizards/MetaDataPage.h"
 #include "wizards/PanelSelectionPage.h"
@@ -81,9 +82,12 @@ void BookMetadataDialog::setBookMetadata(const Velbin::BookMetadata& metadata)
     m_panelPage->setOrigY(metadata.originalHeight);
     m_panelPage->enableHDImages(metadata.hdImages);
 
-    m_metadataPage->setBookTitle(metadata.title);
-    m_metadataPage->setAuthor(metadata.author);
-    m_metadataPage->setPublisher(metadata.publisher);
+    // A field holds what a line shows of the book's text (a title of millions of characters
+    // would be laid out whole at each key, and cut at the field's longest); the author's edit
+    // of it is made to the whole text on OK.
+    m_metadataPage->setBookTitle(InterfaceLanguage::shownText(metadata.title));
+    m_metadataPage->setAuthor(InterfaceLanguage::shownText(metadata.author));
+    m_metadataPage->setPublisher(InterfaceLanguage::shownText(metadata.publisher));
     m_metadataPage->setFolderPath(metadata.folderPath);
     const QString cover = metadata.cover.getCoverPath();
     if (!cover.isEmpty())
@@ -137,9 +141,12 @@ void BookMetadataDialog::accept()
         m_metadata.language = language;
     m_metadata.originalWidth = m_panelPage->getOrigX();
     m_metadata.originalHeight = m_panelPage->getOrigY();
-    m_metadata.author = m_metadataPage->getAuthor();
-    m_metadata.title = m_metadataPage->getBookTitle();
-    m_metadata.publisher = m_metadataPage->getPublisher();
+    m_metadata.author
+        = InterfaceLanguage::editedText(m_metadata.author, m_metadataPage->getAuthor());
+    m_metadata.title
+        = InterfaceLanguage::editedText(m_metadata.title, m_metadataPage->getBookTitle());
+    m_metadata.publisher
+        = InterfaceLanguage::editedText(m_metadata.publisher, m_metadataPage->getPublisher());
 
     QString itemId = m_metadata.cover.getCoverItemId();
     if (itemId.isNull())

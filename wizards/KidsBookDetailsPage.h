@@ -49,6 +49,7 @@ public:
 
     WQLineEdit* titleField() const { return m_title; }
     QLineEdit* authorField() const { return m_author; }
+    QLineEdit* publisherField() const { return m_publisher; }
     QLineEdit* folderField() const { return m_folder; }
     QComboBox* languageList() const { return m_language; }
     QLabel* errorLabel() const { return m_errorLabel; }

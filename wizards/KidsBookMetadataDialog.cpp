@@ -54,8 +54,8 @@ void KidsBookMetadataDialog::setBookMetadata(const Velbin::BookMetadata& metadat
 {
     m_metadata = metadata;
     // A field holds what a line shows of the book's text (a title of millions of characters
-    // would be laid out whole at each key), and the book keeps its own unless the author
-    // edits the field.
+    // would be laid out whole at each key); the author's edit of it is made to the whole text
+    // on OK.
     m_detailsPage->setBookTitle(InterfaceLanguage::shownText(metadata.title));
     m_detailsPage->setAuthor(InterfaceLanguage::shownText(metadata.author));
     m_detailsPage->setPublisher(InterfaceLanguage::shownText(metadata.publisher));
@@ -110,13 +110,12 @@ void KidsBookMetadataDialog::accept()
         m_ui->tabWidget->setCurrentIndex(COVER_TAB);
         return;
     }
-    const auto edited = [](QString* kept, const QString& field) {
-        if (field != InterfaceLanguage::shownText(*kept))
-            *kept = field;
-    };
-    edited(&m_metadata.author, m_detailsPage->getAuthor());
-    edited(&m_metadata.title, m_detailsPage->getBookTitle());
-    edited(&m_metadata.publisher, m_detailsPage->getPublisher());
+    m_metadata.author
+        = InterfaceLanguage::editedText(m_metadata.author, m_detailsPage->getAuthor());
+    m_metadata.title
+        = InterfaceLanguage::editedText(m_metadata.title, m_detailsPage->getBookTitle());
+    m_metadata.publisher
+        = InterfaceLanguage::editedText(m_metadata.publisher, m_detailsPage->getPublisher());
     // A language the page does not offer selects none there; the book keeps its own.
     const QString language = m_detailsPage->getLanguage();
     if (!language.isEmpty())

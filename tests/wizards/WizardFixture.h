@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class QWidget;
@@ -25,6 +26,16 @@ bool near(const QColor& a, const QColor& b);
 // Notes the text of the next confirmation dialog in text and presses its OK (accept) or
 // Cancel.
 DialogAnswerer::Answer answerConfirmation(QString* text, bool accept = true);
+
+// A title, an author and a publisher of 1,515 characters each, longer than a field shows
+// (its start, then an ellipsis), each its name and a count ("Title 1 2 3 ..."), so that an
+// edit put in the wrong place shows. The title holds a character of two UTF-16 units across
+// the place where its field's text is cut.
+QStringList longTexts();
+// Edits an author types into the field of one of longTexts() and what the book then holds:
+// columns "field" (0 title, 1 author, 2 publisher), "keys" (typed into the field) and
+// "stored".
+void addLongTextEdits();
 
 // While it lives, the home folder is a new empty one, as on a new account that has no
 // documents folder yet.

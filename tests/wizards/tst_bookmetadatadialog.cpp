@@ -1,7 +1,9 @@
 #include "ComicWizardFixture.h"
+#include "WizardFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 
+#include "foundation/InterfaceLanguage.h"
 #include "foundation/WQSettings.h"
 #include "wizards/BookMetadataDialog.h"
 #include "wizards/MetaDataPage.h"
@@ -11,7 +13,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QTestEventList>
 
 using namespace Velbin;
 using Velbin::Settings::WQSettings;
@@ -63,6 +68,60 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.getBookMetadata().language, language);
         QCOMPARE(int(dialog.getBookMetadata().bookType), int(COMIC_BOOK));
+    }
+
+    // The author types into a field that shows the start of a long text: the book takes her
+    // edit made to the whole text, and every other field's text whole.
+    void editsReachTheWholeText_data() { WizardFixture::addLongTextEdits(); }
+
+    void editsReachTheWholeText()
+    {
+        QFETCH(int, field);
+        QFETCH(QTestEventList, keys);
+        QFETCH(QString, stored);
+        const QStringList texts = WizardFixture::longTexts();
+        ComicWizardFixture files;
+        BookMetadata metadata = comicBook(files);
+        metadata.title = texts.at(0);
+        metadata.author = texts.at(1);
+        metadata.publisher = texts.at(2);
+        BookMetadataDialog dialog;
+        dialog.setBookMetadata(metadata);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTabBar* tabs = dialog.findChild<QTabWidget*>()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+        QVERIFY(dialog.metaDataPage()->isVisible());
+        const QString names[] = { "txtTitle", "txtAuthor", "txtPublisher" };
+        auto* edit = dialog.metaDataPage()->findChild<QLineEdit*>(names[field]);
+        QCOMPARE(edit->text(), InterfaceLanguage::shownText(texts.at(field)));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QVERIFY(edit->hasFocus());
+        keys.simulate(edit);
+        auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const BookMetadata edited = dialog.getBookMetadata();
+        const QStringList after = { edited.title, edited.author, edited.publisher };
+        for (int i = 0; i < after.size(); ++i)
+            QCOMPARE(after.at(i), i == field ? stored : texts.at(i));
+    }
+
+    // A title of millions of characters (which a package's entities may make) shows its start
+    // only, and stays whole in the book: the field would cut it at its own longest.
+    void longTitleStaysWhole()
+    {
+        ComicWizardFixture files;
+        BookMetadata metadata = comicBook(files);
+        metadata.title = QString(8000000, QLatin1Char('Q'));
+        BookMetadataDialog dialog;
+        dialog.setBookMetadata(metadata);
+        const QString shown = dialog.metaDataPage()->getBookTitle();
+        QCOMPARE(shown.size(), InterfaceLanguage::SHOWN_LENGTH + 1);
+        QVERIFY(shown.startsWith("QQQ") && shown.endsWith(QChar(0x2026)));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.getBookMetadata().title, metadata.title);
     }
 
     void canvasIsLockedWithPages()

@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTestEventList>
 
 namespace {
 const QString UNREADABLE = QStringLiteral("Could not read image - selected image file might be "
@@ -129,6 +130,41 @@ private slots:
             QCOMPARE(dialog.getBookMetadata().title, edited ? QString("Sun") : metadata.title);
             QCOMPARE(dialog.getBookMetadata().author, metadata.author);
         }
+    }
+
+    // The author types into a field that shows the start of a long text: the book takes her
+    // edit made to the whole text, and every other field's text whole.
+    void editsReachTheWholeText_data() { WizardFixture::addLongTextEdits(); }
+
+    void editsReachTheWholeText()
+    {
+        QFETCH(int, field);
+        QFETCH(QTestEventList, keys);
+        QFETCH(QString, stored);
+        const QStringList texts = WizardFixture::longTexts();
+        Velbin::BookMetadata metadata = book();
+        metadata.title = texts.at(0);
+        metadata.author = texts.at(1);
+        metadata.publisher = texts.at(2);
+        KidsBookMetadataDialog dialog;
+        dialog.setBookMetadata(metadata);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        KidsBookDetailsPage* details = dialog.detailsPage();
+        QLineEdit* edit = QList<QLineEdit*>(
+            { details->titleField(), details->authorField(), details->publisherField() })
+                              .at(field);
+        QCOMPARE(edit->text(), InterfaceLanguage::shownText(texts.at(field)));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QVERIFY(edit->hasFocus());
+        keys.simulate(edit);
+        QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const Velbin::BookMetadata edited = dialog.getBookMetadata();
+        const QStringList after = { edited.title, edited.author, edited.publisher };
+        for (int i = 0; i < after.size(); ++i)
+            QCOMPARE(after.at(i), i == field ? stored : texts.at(i));
     }
 
     // An unreadable cover is reported while loading; OK stays on and then shows the cover
