@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QLatin1String DATA_SCHEME("data:");
@@ -200,6 +202,14 @@ public:
 
     QString run(bool* changed)
     {
+        if (changed)
+            *changed = false;
+        // An address is given only by url( or by a string, whose parenthesis and quotes no
+        // escape makes: a text without them (the path of a drawing) is not read further.
+        const bool opens = std::any_of(m_css.cbegin(), m_css.cend(),
+            [](QChar c) { return c == '(' || c == '"' || c == '\''; });
+        if (!opens)
+            return m_css;
         int i = 0;
         while (i < m_size) {
             const QChar c = m_css.at(i);
