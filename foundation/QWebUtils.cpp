@@ -1,6 +1,7 @@
 #include "foundation/QWebUtils.h"
 
 #include "foundation/FileLimits.h"
+#include "foundation/InlinePictures.h"
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
 #include "foundation/WQNetworkAccessManager.h"
@@ -75,6 +76,7 @@ const QStringList URL_ATTRIBUTES = { QStringLiteral("href"), QStringLiteral("src
 const QStringList MEDIA_ELEMENTS = { QStringLiteral("audio"), QStringLiteral("video"),
     QStringLiteral("source"), QStringLiteral("track") };
 const QString XLINK_NAMESPACE = QStringLiteral("http://www.w3.org/1999/xlink");
+const QString SVG_NAMESPACE = QStringLiteral("http://www.w3.org/2000/svg");
 const QStringList SCRIPT_SCHEMES
     = { QStringLiteral("javascript:"), QStringLiteral("vbscript:"), QStringLiteral("livescript:") };
 
@@ -100,12 +102,21 @@ bool isScriptAddress(const QString& address)
     return false;
 }
 
-// A picture given inline may stay where a picture is shown; any other inline document goes.
-bool isAllowedDataAddress(const QString& element, const QString& attribute, const QString& address)
+// A picture given inline may stay where a picture is shown, when it is one the program reads;
+// any other inline document goes (a drawing among them, whose reader the engine would give it).
+bool isAllowedDataAddress(const QString& element, const QString& attribute, const QString& value)
 {
-    return address.startsWith(QLatin1String("data:image/"))
-        && ((element == QLatin1String("img") && attribute == QLatin1String("src"))
-            || (element == QLatin1String("image") && attribute == QLatin1String("href")));
+    return ((element == QLatin1String("img") && attribute == QLatin1String("src"))
+               || (element == QLatin1String("image") && attribute == QLatin1String("href")))
+        && InlinePictures::isShownPicture(value);
+}
+
+// Whether the attribute's value gives an inline address: at its start, or, in a list of
+// pictures for the engine to choose from (srcset), anywhere.
+bool givesDataAddress(const QString& attribute, const QString& address)
+{
+    static const QLatin1String data("data:");
+    return attribute == QLatin1String("srcset") ? address.contains(data) : address.startsWith(data);
 }
 
 QString localName(const QString& name)
@@ -121,15 +132,15 @@ void neutraliseAttributes(QWebElement& node, const QString& element)
         const QStringList names = node.attributeNames(space);
         for (const QString& name : names) {
             const QString local = localName(name);
-            const QString address = addressForm(
-                space.isEmpty() ? node.attribute(name) : node.attributeNS(space, local));
+            const QString value
+                = space.isEmpty() ? node.attribute(name) : node.attributeNS(space, local);
+            const QString address = addressForm(value);
             const bool handler = local.startsWith(QLatin1String("on"));
             const bool inlineDocument = local == QLatin1String("srcdoc");
             const bool script = isScriptAddress(address);
             const bool media = local == QLatin1String("src") && MEDIA_ELEMENTS.contains(element);
-            const bool data = URL_ATTRIBUTES.contains(local)
-                && address.startsWith(QLatin1String("data:"))
-                && !isAllowedDataAddress(element, local, address);
+            const bool data = URL_ATTRIBUTES.contains(local) && givesDataAddress(local, address)
+                && !isAllowedDataAddress(element, local, value);
             if (!(handler || inlineDocument || script || data || media))
                 continue;
             if (space.isEmpty())
@@ -140,11 +151,90 @@ void neutraliseAttributes(QWebElement& node, const QString& element)
     }
 }
 
+// The inline addresses that CSS in the element's attributes gives: its style attribute's, and
+// for an SVG element every attribute's, since the engine reads a presentation attribute
+// (cursor, fill, mask, ...) as the property of that name.
+void neutraliseStyleAttributes(QWebElement& node)
+{
+    const bool svg = node.namespaceUri() == SVG_NAMESPACE;
+    const QStringList names = node.attributeNames();
+    for (const QString& name : names) {
+        if (!svg && localName(name) != QLatin1String("style"))
+            continue;
+        bool changed = false;
+        const QString css = InlinePictures::withoutForeignData(node.attribute(name), &changed);
+        if (changed)
+            node.setAttribute(name, css);
+    }
+}
+
+// The text as a script's string literal.
+QString scriptString(const QString& text)
+{
+    QString literal = QStringLiteral("\"");
+    literal.reserve(text.size() + 2);
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u == '"' || u == '\\' || u == 0x2028 || u == 0x2029 || c.isSurrogate())
+            literal.append(QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0')));
+        else
+            literal.append(c);
+    }
+    literal.append(QLatin1Char('"'));
+    return literal;
+}
+
+// The inline addresses that a style element's stylesheet gives, HTML or SVG. The toolkit's
+// element functions read and write the text of HTML elements only, so the element's text is
+// reached by the element's own script call, which runs this one line of the program's whatever
+// the page's settings (the page's own scripts are off and never ran). A stylesheet whose text
+// cannot be read or written is emptied: nothing of it is shown rather than what it names.
+void neutraliseStyleElement(QWebElement& style)
+{
+    const QVariant text = style.evaluateJavaScript(QStringLiteral("this.textContent"));
+    bool changed = false;
+    const QString css = InlinePictures::withoutForeignData(text.toString(), &changed);
+    if (text.isValid() && !changed)
+        return;
+    if (text.isValid())
+        style.evaluateJavaScript(QStringLiteral("this.textContent = %1").arg(scriptString(css)));
+    if (!text.isValid()
+        || style.evaluateJavaScript(QStringLiteral("this.textContent")).toString() != css) {
+        logger().warn(QStringLiteral("A page's style element could not be read; it is emptied"));
+        style.removeAllChildren();
+    }
+}
+
+// Takes every stylesheet instruction out of the document's own level, where the engine reads
+// one wherever it stands (after the root element too) and loads the address it names, an
+// inline stylesheet among them. Those before the root element go when a page is read
+// (PageLoader), but what comes after it is kept.
+void removeStyleSheetInstructions(QWebElement& root)
+{
+    static const QString remove
+        = QStringLiteral("(function (document) {"
+                         "  var removed = 0;"
+                         "  for (var node = document.firstChild; node;) {"
+                         "    var next = node.nextSibling;"
+                         "    if (node.nodeType === 7 && node.target === 'xml-stylesheet') {"
+                         "      document.removeChild(node);"
+                         "      ++removed;"
+                         "    }"
+                         "    node = next;"
+                         "  }"
+                         "  return removed;"
+                         "})(this.ownerDocument)");
+    if (!root.evaluateJavaScript(remove).isValid())
+        logger().warn(QStringLiteral("A page's stylesheet instructions could not be looked at"));
+}
+
 } // namespace
 
 void QWebUtils::removePageScripts(const QWebElement& element)
 {
     const QWebElement document = element.document();
+    QWebElement root = document;
+    removeStyleSheetInstructions(root);
     QList<QWebElement> all = document.findAll(QStringLiteral("*")).toList();
     all.prepend(document);
     for (QWebElement node : all) {
@@ -163,6 +253,9 @@ void QWebUtils::removePageScripts(const QWebElement& element)
             continue;
         }
         neutraliseAttributes(node, name);
+        neutraliseStyleAttributes(node);
+        if (name == QLatin1String("style"))
+            neutraliseStyleElement(node);
         // A frame shows its document, but runs nothing of it and cannot reach this one.
         if (name == QLatin1String("iframe"))
             node.setAttribute(QStringLiteral("sandbox"), QStringLiteral(""));

@@ -44,9 +44,13 @@ public:
     // Takes from the element's document every way in which the page itself could run a
     // script where the program shows it and injects its own scripts afterwards: script
     // elements (SVG ones too), event handler attributes ("on..."), script addresses
-    // ("javascript:" and the like) in any attribute, inline documents (data addresses other
-    // than pictures, "srcdoc"), object, embed, applet and frame elements, refresh entries and
-    // SVG animations of handlers or addresses. Inline frames stay, sandboxed: they show their
+    // ("javascript:" and the like) in any attribute, inline documents ("srcdoc", and data
+    // addresses other than the pictures of InlinePictures::isShownPicture on an image's
+    // address, in any attribute and in the CSS of style attributes, style elements and SVG
+    // presentation attributes), stylesheet instructions of the document, object, embed, applet
+    // and frame elements, refresh entries and SVG animations of handlers or addresses. The
+    // engine reads an inline address by itself, past every manager and setting, once the
+    // event loop turns after a load. Inline frames stay, sandboxed: they show their
     // document without running anything of it. The addresses of audio, video, source and
     // track elements go too: the engine's media player would open them by itself. Works on a
     // document loaded with scripts off.

@@ -8,6 +8,8 @@
 #include "foundation/WQQWebView.h"
 #include "foundation/WQQWebViewOptions.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -32,6 +34,27 @@ const char* const XHTML_PAGE
       "<body><p>text</p></body></html>";
 const char* const HTML_PAGE
     = "<!DOCTYPE html><html><head><title>t</title></head><body><p>text</p></body></html>";
+// An inline drawing, which the engine would give its SVG reader.
+const char* const DRAWING
+    = "data:image/svg+xml;base64,PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciLz4=";
+
+// An inline PNG picture of one pixel.
+QString picture()
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
+// The markup with %D standing for the inline drawing and %P for the inline picture.
+QString withInline(QString markup)
+{
+    return markup.replace(QStringLiteral("%D"), DRAWING).replace(QStringLiteral("%P"), picture());
+}
 } // namespace
 
 class QWebUtilsTest : public QObject
@@ -156,9 +179,26 @@ private slots:
                               "</form><button formaction=\"javascript:x\">b</button>")
             << QStringLiteral("<a>a</a><form></form><button>b</button>");
         QTest::newRow("inline documents but pictures")
-            << QStringLiteral("<a href=\"data:text/html,x\">a</a>"
-                              "<img src=\"data:image/png;base64,AAAA\">")
-            << QStringLiteral("<a>a</a><img src=\"data:image/png;base64,AAAA\">");
+            << withInline("<a href=\"data:text/html,x\">a</a><img src=\"%P\">")
+            << withInline("<a>a</a><img src=\"%P\">");
+        // The engine reads an inline drawing wherever a picture may be named, with entities
+        // put in place without bound; a picture the program reads stays.
+        QTest::newRow("inline drawings")
+            << withInline(
+                   "<img src=\"%D\"><img src=\"data:image/png;base64,PHN2Zy8+\">"
+                   "<img src=\"%P\" srcset=\"a.png 2x, %D 1x\">"
+                   "<div style=\"color: red; background-image: url(%D)\">d</div>"
+                   "<style>p { background: url('%D') } q { background: url(%P) }</style>"
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\"><style>rect { fill: url(%D) }</style>"
+                   "<rect cursor=\"url(%D), auto\" fill=\"red\" style=\"mask: url(%D)\"/>"
+                   "<image href=\"%D\"/><image href=\"%P\"/></svg>")
+            << withInline("<img><img><img src=\"%P\">"
+                          "<div style=\"color: red; background-image: url()\">d</div>"
+                          "<style>p { background: url('') } q { background: url(%P) }</style>"
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\"><style>rect { fill: url() }"
+                          "</style><rect cursor=\"url(), auto\" fill=\"red\" "
+                          "style=\"mask: url()\"></rect><image></image><image href=\"%P\">"
+                          "</image></svg>");
         QTest::newRow("svg") << QStringLiteral(
             "<svg xmlns=\"http://www.w3.org/2000/svg\" "
             "xmlns:xlink=\"http://www.w3.org/1999/xlink\" onload=\"x()\">"
@@ -196,6 +236,47 @@ private slots:
         QCOMPARE(document.findFirst("body").toInnerXml(), expected);
         QVERIFY(document.findFirst("head").findAll("script").count() == 0);
         QVERIFY(!document.findFirst("body").hasAttribute("onload"));
+    }
+
+    // A shown page names no inline document the engine would read by itself, whatever parser
+    // reads its stylesheets and wherever they stand; the rest of each stylesheet still holds.
+    void shownPagesNameNoInlineDocuments()
+    {
+        const QString page = withInline(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title>"
+            "<style>@import \"data:text/css,p{}\"; p { color: rgb(1, 2, 3); "
+            "background: url(%D) }</style></head>"
+            "<body><p id=\"p\" style=\"border: 1px solid rgb(4, 5, 6); "
+            "cursor: url(%D), auto\">text</p><img id=\"i\" src=\"%P\"/>"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\"><style><![CDATA[ rect { fill: url(%D) } "
+            "svg > #r { stroke: rgb(7, 8, 9) } ]]></style><rect id=\"r\"/></svg></body></html>\n"
+            "<?xml-stylesheet type=\"text/css\" href=\"data:text/css,p{}\"?>");
+        const QString shown = QWebUtils::withoutPageScripts(page);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(
+            !shown.contains("data:image/svg") && !shown.contains("data:text"), qPrintable(shown));
+        QVERIFY(shown.contains(picture()));
+
+        WQQWebView view;
+        SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
+        view.setContent(shown.toUtf8(), QWebUtils::PAGE_MIME_TYPE,
+            QUrl::fromLocalFile(m_dir.filePath("page.xhtml")));
+        QVERIFY(loaded.wait(LOAD_TIMEOUT_MS));
+        QCOMPARE(evaluate(view, "getComputedStyle(document.getElementById('p')).color").toString(),
+            QStringLiteral("rgb(1, 2, 3)"));
+        QCOMPARE(evaluate(view, "getComputedStyle(document.getElementById('p')).borderTopColor")
+                     .toString(),
+            QStringLiteral("rgb(4, 5, 6)"));
+        QCOMPARE(evaluate(view, "getComputedStyle(document.getElementById('r')).stroke").toString(),
+            QStringLiteral("rgb(7, 8, 9)"));
+        // The page's two style elements; no stylesheet instruction.
+        QCOMPARE(evaluate(view, "document.styleSheets.length").toInt(), 2);
+        QVERIFY(SignalWaiter::waitUntil(
+            [&] {
+                return evaluate(view, "document.getElementById('i').naturalWidth").toInt() == 1;
+            },
+            5000));
     }
 
     void nothingIsAddedWithoutAHead()
