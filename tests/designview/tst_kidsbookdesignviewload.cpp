@@ -200,7 +200,8 @@ private slots:
     }
 
     // What the author does while the page gets ready is kept, under the busy cursor, and done
-    // once the page is ready: a double-click into a box and the keys typed after it.
+    // once the page is ready: a double-click into a box and the keys typed after it, which the
+    // save then writes.
     void inputWhileGettingReadyIsKept()
     {
         KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, gridBody());
@@ -233,6 +234,9 @@ private slots:
             run("$('#mrvk-wq-txt-g12').text()").toString(), QStringLiteral("Typed"), 15000);
         QCOMPARE(run("WQKidsEdit.getCurrentEditElement().elementId").toString(),
             QStringLiteral("mrvk-wq-txt-g12"));
+        // It is an edit of the page, which the save writes.
+        m_view->saveToModel();
+        QVERIFY(page->getEditedHTML().contains(QStringLiteral(">Typed<")));
     }
 
     void saveBeforeReadyLeavesThePage()

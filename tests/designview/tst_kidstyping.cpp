@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -562,6 +563,28 @@ private slots:
                 qPrintable(after.value(typedInto).toString()));
         QCOMPARE(drawnCurrentElement(), drawn);
         QCOMPARE(answerer.seen().size(), answers.size());
+    }
+
+    // Add Text given while the page is still getting ready (its boxes made editable in turns
+    // of their own) waits for it: once the page is ready the box is added, chosen, and takes
+    // the keys typed meanwhile.
+    void addTextWaitsForThePage()
+    {
+        QStringList boxes;
+        for (int n = 1; n <= 3; ++n)
+            boxes << popupBox(n, 150 * n, QStringLiteral("Box %1").arg(n), QString(), n);
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, KidsFixture::spreadBody(boxes));
+        QVERIFY(openWindow());
+        QSignalSpy ready(m_typingView, &DesignView::pageLoaded);
+        QVERIFY(m_typingView->setPageAndUpdateView(page));
+        QCOMPARE(ready.count(), 0);
+
+        QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
+        QTest::keyClicks(keys(), TYPED);
+        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        QTRY_COMPARE(
+            runInPage("document.getElementById('mrvk-wq-txt-4').textContent").toString(), TYPED);
+        QCOMPARE(drawnCurrentElement(), QStringLiteral("mrvk-wq-txt-4"));
     }
 
     void explanationIsKeptAwayByItsBox_data()
