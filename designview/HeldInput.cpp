@@ -59,18 +59,47 @@ void HeldInput::drop()
     m_releasing = false;
 }
 
+void HeldInput::runWhenReady(const std::function<void()>& command)
+{
+    if (!m_holding && !m_releasing) {
+        command();
+        return;
+    }
+    if (roomForOneMore(true))
+        m_held.push_back({ nullptr, command });
+}
+
 void HeldInput::handOver()
 {
     if (!m_releasing)
         return;
     while (!m_held.empty() && m_view && m_releasing) {
-        const std::unique_ptr<QEvent> event = std::move(m_held.front());
+        const Held held = std::move(m_held.front());
         m_held.erase(m_held.begin());
+        if (held.command) {
+            // What reaches the view while the command runs (it may show a dialog) waits
+            // behind what is still held.
+            held.command();
+            continue;
+        }
         m_handing = true;
-        QCoreApplication::sendEvent(m_view, event.get());
+        QCoreApplication::sendEvent(m_view, held.event.get());
         m_handing = false;
     }
     m_releasing = false;
+}
+
+bool HeldInput::roomForOneMore(bool beep)
+{
+    if (int(m_held.size()) < MOST_HELD)
+        return true;
+    if (!m_refused)
+        logger().warn(QStringLiteral("Too much input while the page gets ready; the rest "
+                                     "is refused"));
+    m_refused = true;
+    if (beep)
+        QApplication::beep();
+    return false;
 }
 
 bool HeldInput::isInput(QEvent::Type type)
@@ -99,27 +128,20 @@ bool HeldInput::eventFilter(QObject* watched, QEvent* event)
         if (move->buttons() == Qt::NoButton)
             return true;
     }
-    if (int(m_held.size()) >= MOST_HELD) {
-        if (!m_refused)
-            logger().warn(QStringLiteral("Too much input while the page gets ready; the rest "
-                                         "is refused"));
-        m_refused = true;
-        if (event->type() != QEvent::MouseMove && event->type() != QEvent::KeyRelease
-            && event->type() != QEvent::MouseButtonRelease)
-            QApplication::beep();
+    if (!roomForOneMore(event->type() != QEvent::MouseMove && event->type() != QEvent::KeyRelease
+            && event->type() != QEvent::MouseButtonRelease))
         return true;
-    }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        m_held.push_back(std::make_unique<QKeyEvent>(*static_cast<QKeyEvent*>(event)));
+        m_held.push_back({ std::make_unique<QKeyEvent>(*static_cast<QKeyEvent*>(event)), {} });
         break;
     case QEvent::ContextMenu:
         m_held.push_back(
-            std::make_unique<QContextMenuEvent>(*static_cast<QContextMenuEvent*>(event)));
+            { std::make_unique<QContextMenuEvent>(*static_cast<QContextMenuEvent*>(event)), {} });
         break;
     default:
-        m_held.push_back(std::make_unique<QMouseEvent>(*static_cast<QMouseEvent*>(event)));
+        m_held.push_back({ std::make_unique<QMouseEvent>(*static_cast<QMouseEvent*>(event)), {} });
         break;
     }
     return true;

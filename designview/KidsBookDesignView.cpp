@@ -65,6 +65,7 @@ KidsBookDesignView::KidsBookDesignView(QWidget* parent)
     m_writesOnlyEdits = true;
     buildForm();
     m_heldInput = new HeldInput(m_webView);
+    connect(this, &DesignView::pageLoaded, m_heldInput, &HeldInput::release);
     m_editCSSAction = new ActionPluginWidget(this);
     retranslate();
     m_metricsBridge = new Velbin::Metrics::MetricsBridge(this);
@@ -402,7 +403,8 @@ void KidsBookDesignView::viewReadyWrapper()
         return;
     }
 #endif
-    m_heldInput->release();
+    // What the author did meanwhile goes to the page once it is ready (pageLoaded), after the
+    // view has noted what the page held: it is an edit of the page, which the save writes.
     viewReady();
 }
 
@@ -537,28 +539,33 @@ void KidsBookDesignView::showContextMenu(const QPoint& point)
 
 void KidsBookDesignView::addBaseTextWithTextPopup()
 {
-    if (!m_bridge) {
-        logger().warn(QStringLiteral("Javascript bridge is NULL when the signal is emitted"));
-        return;
-    }
-    logger().info(QStringLiteral("Creating Base Text and Text Popup"));
-    // The new box takes the keys the author types next, whichever widget had them (the page
-    // list, a box of the toolbar): the page has the focus before its script focuses the box.
-    m_webView->setFocus(Qt::OtherFocusReason);
-    m_bridge->emitAddBaseTextWithTextPopupSignal();
+    // Given while the page gets ready, the command waits for it, behind what the author did
+    // in the view before: the page script takes it only once it is ready.
+    m_heldInput->runWhenReady([this] {
+        if (!m_bridge) {
+            logger().warn(QStringLiteral("Javascript bridge is NULL when the signal is emitted"));
+            return;
+        }
+        logger().info(QStringLiteral("Creating Base Text and Text Popup"));
+        // The new box takes the keys the author types next, whichever widget had them (the
+        // page list, a box of the toolbar): the page has the focus before its script focuses
+        // the box.
+        m_webView->setFocus(Qt::OtherFocusReason);
+        m_bridge->emitAddBaseTextWithTextPopupSignal();
+    });
 }
 
 void KidsBookDesignView::addTapTargetWithTextPopup()
 {
-    if (!m_bridge) {
-        logger().warn(QStringLiteral("Javascript bridge is NULL when the signal is emitted"));
-        return;
-    }
-    logger().info(QStringLiteral("Creating Tap Target and Text Popup"));
-    // The new box takes the keys the author types next, whichever widget had them (the page
-    // list, a box of the toolbar): the page has the focus before its script focuses the box.
-    m_webView->setFocus(Qt::OtherFocusReason);
-    m_bridge->emitAddTapTargetWithTextPopupSignal();
+    m_heldInput->runWhenReady([this] {
+        if (!m_bridge) {
+            logger().warn(QStringLiteral("Javascript bridge is NULL when the signal is emitted"));
+            return;
+        }
+        logger().info(QStringLiteral("Creating Tap Target and Text Popup"));
+        m_webView->setFocus(Qt::OtherFocusReason);
+        m_bridge->emitAddTapTargetWithTextPopupSignal();
+    });
 }
 
 bool KidsBookDesignView::showConfirmation(QString message)

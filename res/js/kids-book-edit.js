@@ -209,10 +209,59 @@ function createWQKidsEdit() {
         var linkedPopup = type === ElementTypes.TEXTPOPUP && !isUnlinkedPopup(element);
         if (typeof rtbar !== "undefined" && type !== ElementTypes.TAPTARGET && !linkedPopup)
             rtbar.setCurrentElement(element);
-        if (type === ElementTypes.TAPTARGET)
-            anchor.focus();
-        else
-            element.focus();
+        giveKeysTo(type === ElementTypes.TAPTARGET ? anchor : element);
+    }
+
+    // The keys go where the author sees the chosen element: into its text when it takes text,
+    // else nowhere. The focus or a selection left in another box would take them there, where
+    // she no longer sees a box chosen (the engine types into the selection, wherever the
+    // focus is); an element that takes no focus (a linked pop-up) leaves none elsewhere.
+    function giveKeysTo(element) {
+        element.focus();
+        var focused = document.activeElement;
+        if (focused && focused !== element && focused !== document.body && !$.contains(element, focused))
+            focused.blur();
+        var selection = window.getSelection();
+        if (selection && selection.rangeCount > 0) {
+            var held = selection.getRangeAt(0).commonAncestorContainer;
+            if (held !== element && !$.contains(element, held))
+                selection.removeAllRanges();
+        }
+    }
+
+    // The element of a box or pop-up whose text the node is in, when it takes text.
+    function textHolderOf(node) {
+        var element = node && node.nodeType === 1 ? node : node ? node.parentNode : undefined;
+        var holder = element ? $(element).closest("." + CustomClasses.editable)[0] : undefined;
+        if (!holder || !holder.id)
+            return undefined;
+        return !isUndefined(anchorOf(holder)) || $(holder).hasClass(KidsBookConstants.targetClass) ? holder : undefined;
+    }
+
+    // What puts the selection into the text of another box than the chosen one (the page's
+    // undo and redo, a selection dragged into another box and cut short there) makes that box
+    // the chosen one: it is drawn where the keys go.
+    function followSelection() {
+        var selection = window.getSelection();
+        if (!selection || selection.rangeCount === 0)
+            return;
+        var holder = textHolderOf(selection.getRangeAt(0).commonAncestorContainer);
+        if (!holder || holder.id === currentEditData.elementId)
+            return;
+        baseTextBorderSelected = false;
+        setCurrentEditElement(holder.id);
+    }
+
+    // The keyboard (Tab) that brings the focus to a box makes it the chosen one.
+    function followFocus(event) {
+        var anchor = event.target;
+        if (!anchor || !$(anchor).hasClass(KidsBookConstants.appMrvkMagnifyClass))
+            return;
+        var text = getSourceElementFromAnchor(anchor);
+        if (!text || !text.id || text.id === currentEditData.elementId)
+            return;
+        baseTextBorderSelected = anchor.hasAttribute(KidsBookConstants.tapTargetAttr);
+        setCurrentEditElement(text.id);
     }
 
     function isUnlinkedPopup(popup) {
@@ -693,11 +742,14 @@ function createWQKidsEdit() {
         if (!anchor)
             return undefined;
         prepareBox(anchor);
-        if (!tapTarget) {
-            var text = getSourceElementFromAnchor(anchor);
-            setCurrentEditElement(text.id);
+        // The new box is the chosen one and takes the keys: a text box in its placeholder,
+        // which the first key replaces; a tap target, which holds no text, as a press on it
+        // would (Delete deletes it).
+        var text = getSourceElementFromAnchor(anchor);
+        baseTextBorderSelected = tapTarget;
+        setCurrentEditElement(text.id);
+        if (!tapTarget)
             selectContents(text);
-        }
         return anchor;
     }
 
@@ -821,6 +873,8 @@ function createWQKidsEdit() {
                     properties.init(propertyBridge);
                 resetCurrentEditElement(false);
                 $(document).on("mouseup.wqselection", selectionGuard);
+                if (forAuthor)
+                    $(document).on("selectionchange.wqkeys", followSelection).on("focusin.wqkeys", followFocus);
             } catch (error) {
                 console.log("Error in loading the functionalies ... " + error);
             }
@@ -1217,14 +1271,26 @@ var WQKidsEdit = createWQKidsEdit();
         self.modifyCustomCreatedStyleSheet("#" + popup.id, copy);
     };
 
+    // Whether the box of the anchor, or its pop-up, is the chosen element.
+    function isChosen(anchor) {
+        var current = document.getElementById(self.getCurrentEditElement().elementId);
+        return !!current && (getAnchorElement(current) === anchor || getAnchorFromTarget(current) === anchor);
+    }
+
     function rebuildBox(anchor, change) {
         var container = anchor.parentNode;
+        var chosen = isChosen(anchor);
         self.removeEditability(anchor);
         self.cleanElement(container);
         var result = change(anchor);
         var fresh = document.getElementById(anchor.id);
         if (fresh)
             self.prepareBox(fresh);
+        // The cleaning took the marks of the chosen box: the box, its text taking the keys,
+        // is drawn chosen again.
+        var text = fresh ? getSourceElementFromAnchor(fresh) : undefined;
+        if (chosen && text)
+            self.setCurrentEditElement(text.id);
         return result;
     }
 

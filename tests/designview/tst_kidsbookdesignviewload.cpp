@@ -200,7 +200,8 @@ private slots:
     }
 
     // What the author does while the page gets ready is kept, under the busy cursor, and done
-    // once the page is ready: a double-click into a box and the keys typed after it.
+    // once the page is ready: a double-click into a box and the keys typed after it, which the
+    // save then writes.
     void inputWhileGettingReadyIsKept()
     {
         KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, gridBody());
@@ -233,6 +234,9 @@ private slots:
             run("$('#mrvk-wq-txt-g12').text()").toString(), QStringLiteral("Typed"), 15000);
         QCOMPARE(run("WQKidsEdit.getCurrentEditElement().elementId").toString(),
             QStringLiteral("mrvk-wq-txt-g12"));
+        // It is an edit of the page, which the save writes.
+        m_view->saveToModel();
+        QVERIFY(page->getEditedHTML().contains(QStringLiteral(">Typed<")));
     }
 
     void saveBeforeReadyLeavesThePage()
@@ -386,8 +390,9 @@ private slots:
         QCOMPARE(run("document.querySelectorAll('a.app-mrvk-magnify').length").toInt(), 2);
         QCOMPARE(
             run("document.querySelectorAll('a[data-app-mrvk-wq-tap-target]').length").toInt(), 1);
-        // The new text box is current; choosing a menu entry reaches the page too.
-        QCOMPARE(run("WQKidsEdit.getCurrentEditElement().elementType").toInt(), 3);
+        // The box added last, the tap target, is current; choosing a menu entry reaches the
+        // page too.
+        QCOMPARE(run("WQKidsEdit.getCurrentEditElement().elementType").toInt(), 4);
         run("WQKidsEdit.resetCurrentEditElement(false);");
         m_view->contextMenuFor(1)->actions().at(1)->trigger();
         QCOMPARE(run("document.querySelectorAll('a.app-mrvk-magnify').length").toInt(), 3);

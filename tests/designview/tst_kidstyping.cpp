@@ -5,17 +5,27 @@
 #include "designview/KidsBookDesignView.h"
 #include "designview/KidsBookToolbar.h"
 #include "foundation/WQQWebView.h"
+#include "integration/KidsFixture.h"
 #include "model/KidsBookPage.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QDomDocument>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QWebElement>
 #include <QWebFrame>
 #include <QWindow>
 
@@ -48,6 +58,34 @@ enum class Close {
     ESCAPE,
 };
 
+// The command that adds a box after the first one.
+enum class Add {
+    TEXT,
+    POPUP,
+};
+
+// How the author gives that command: each way as she would give it, with the mouse (the
+// button, the page's context menu) or the keyboard.
+enum class By {
+    BUTTON,
+    SHORTCUT,
+    PAGE_MENU,
+};
+
+// A command that chooses a box, or a box's pop-up, on a page that holds some.
+enum class Choose {
+    // Create Pop-up in the context menu of a text box without one.
+    CREATE_POPUP,
+    // Delete Pop-Up in the context menu of a text box with one, confirmed.
+    DELETE_POPUP,
+    // View Pop-up on the toolbar of a text box whose pop-up shows its text.
+    VIEW_LINKED_POPUP,
+    // Ctrl+Z in a box, undoing the deletion of another one's text.
+    UNDO_ELSEWHERE,
+    // Tab in a box's text.
+    TAB,
+};
+
 // The key a character is typed with.
 int keyOf(QChar c)
 {
@@ -58,11 +96,15 @@ int keyOf(QChar c)
 
 Q_DECLARE_METATYPE(Way)
 Q_DECLARE_METATYPE(Close)
+Q_DECLARE_METATYPE(Add)
+Q_DECLARE_METATYPE(By)
+Q_DECLARE_METATYPE(Choose)
 
 // Typing into a new text box right after Add Text, as an author does: every key, in order,
 // goes into the box in place of its placeholder, however soon it comes. The explanation of the
 // box's pop-up, shown the first time, is a modal box closed from the keyboard, and the keys
-// typed once it is closed go into the new box.
+// typed once it is closed go into the new box. After every command that adds or chooses a box,
+// the keys go where the chosen box is drawn, and nowhere else.
 class KidsTypingTest : public KidsBookDesignFixture
 {
     Q_OBJECT
@@ -71,11 +113,10 @@ private:
     std::unique_ptr<QMainWindow> m_window;
     KidsBookDesignView* m_typingView = nullptr;
 
-    // The view with its Text toolbar in a window of its own, as the main window places them,
-    // showing an empty page; the window has the keys.
-    bool showInWindow()
+    // The view with its Text toolbar in a window of its own, as the main window places them;
+    // the window has the keys.
+    bool openWindow()
     {
-        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, QString());
         m_window = std::make_unique<QMainWindow>();
         m_typingView = new KidsBookDesignView;
         m_window->setCentralWidget(m_typingView);
@@ -83,7 +124,14 @@ private:
         m_window->resize(1400, 1000);
         m_window->show();
         m_window->activateWindow();
-        return QTest::qWaitForWindowActive(m_window.get()) && load(*m_typingView, page);
+        return QTest::qWaitForWindowActive(m_window.get());
+    }
+
+    // The window showing a page with the body (none: an empty page), ready.
+    bool showInWindow(const QString& body = QString())
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, body);
+        return openWindow() && load(*m_typingView, page);
     }
 
     KidsBookToolbar* toolbar() const { return m_typingView->getKidsBookToolbar(); }
@@ -178,6 +226,113 @@ private:
         });
     }
 
+    QWebFrame* pageFrame() const
+    {
+        return DesignView::getDesignHtmlFrame(m_typingView->getWebView());
+    }
+
+    // Where a point of the page, in the page's pixels, stands in the window.
+    QPoint inWindow(const QPoint& onPage) const
+    {
+        QWebView* view = m_typingView->getWebView();
+        return view->mapTo(m_window.get(),
+            pageFrame()->geometry().topLeft() + onPage - pageFrame()->scrollPosition());
+    }
+
+    // A click of the button at a point of the page, as the window system brings it.
+    void clickOnPage(const QPoint& onPage, Qt::MouseButton button)
+    {
+        QTest::mouseClick(m_window->windowHandle(), button, Qt::NoModifier, inWindow(onPage));
+    }
+
+    // Clicks the entry of the context menu once the menu is up (within 20 s).
+    static void chooseInMenu(const QString& entryName)
+    {
+        auto* timer = new QTimer;
+        const QDeadlineTimer deadline(20000);
+        QObject::connect(timer, &QTimer::timeout, [timer, deadline, entryName] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu && !deadline.hasExpired())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+                if (action->objectName() == entryName && action->isVisible())
+                    QTest::mouseClick(
+                        menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            }
+        });
+        timer->start(10);
+    }
+
+    // The explanation of a pop-up closed with OK: clicked, or Return.
+    static DialogAnswerer::Answer okInExplanation(bool clicked)
+    {
+        if (!clicked)
+            return pressInExplanation({ Qt::Key_Return });
+        return DialogAnswerer::until("DontShowAgainDialog", [](QWidget* box) {
+            if (!box->isActiveWindow())
+                return false;
+            QTest::mouseClick(
+                box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            return true;
+        });
+    }
+
+    // The rectangle of the page's canvas, in the page's pixels.
+    QRect canvas() const { return pageFrame()->findFirstElement("div.fs").geometry(); }
+
+    // The id of the box drawn as the one the author works on.
+    QString drawnCurrentBox() const
+    {
+        return runInPage("(function () { var e = document.querySelector("
+                         "'.data-app-mrvk-wq-current-absolute-element');"
+                         " return e ? e.id : ''; })()")
+            .toString();
+    }
+
+    // The element drawn as the one the author works on: a box's text or a pop-up.
+    QString drawnCurrentElement() const
+    {
+        return runInPage("(function () { var e = document.querySelector("
+                         "'.data-app-mrvk-wq-current-element'); return e ? e.id : ''; })()")
+            .toString();
+    }
+
+    // The texts of the boxes and pop-ups shown, by id.
+    QVariantMap shownTexts() const
+    {
+        return runInPage("(function () { var texts = {}; $('[id^=\"mrvk-wq-txt-\"]')"
+                         ".not('[id^=\"mrvk-wq-txt-cont-\"]').each(function () {"
+                         " texts[this.id] = this.textContent; }); return texts; })()")
+            .toMap();
+    }
+
+    // The centre of the element, in the page's pixels.
+    QPoint centreOf(const QString& selector) const
+    {
+        return pageFrame()->findFirstElement(selector).geometry().center();
+    }
+
+    // The texts of the boxes and pop-ups of the page's file, by id; no-break spaces as blanks.
+    static QMap<QString, QString> savedTexts(const QString& path)
+    {
+        QFile file(path);
+        QDomDocument page;
+        if (!file.open(QIODevice::ReadOnly) || !page.setContent(&file))
+            return {};
+        QMap<QString, QString> texts;
+        const QDomNodeList divs = page.elementsByTagName(QStringLiteral("div"));
+        for (int i = 0; i < divs.size(); ++i) {
+            const QDomElement div = divs.at(i).toElement();
+            if (div.attribute("id").startsWith("mrvk-wq-txt-")
+                && !div.attribute("id").startsWith("mrvk-wq-txt-cont-"))
+                texts.insert(div.attribute("id"),
+                    div.text().replace(QChar(0x00a0), QLatin1Char(' ')).trimmed());
+        }
+        return texts;
+    }
+
 private slots:
     void cleanup()
     {
@@ -225,6 +380,211 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), m_typingView->getWebView());
         QCOMPARE(QSettings().value(KidsBookDesignView::DONT_SHOW_TEXT_POPUP).toBool(),
             close == Close::NOT_SHOWN);
+    }
+
+    void keysGoToTheBoxDrawnAsChosen_data()
+    {
+        QTest::addColumn<Add>("add");
+        QTest::addColumn<By>("by");
+        // Whether the text is pasted (Ctrl+V, as Edit > Paste gives it) instead of typed.
+        QTest::addColumn<bool>("pasted");
+        QTest::newRow("Add Pop-Up, button") << Add::POPUP << By::BUTTON << false;
+        QTest::newRow("Add Pop-Up, Ctrl+U") << Add::POPUP << By::SHORTCUT << false;
+        QTest::newRow("Add Pop-Up, page menu") << Add::POPUP << By::PAGE_MENU << false;
+        QTest::newRow("Add Pop-Up, button, pasted") << Add::POPUP << By::BUTTON << true;
+        QTest::newRow("Add Text, button") << Add::TEXT << By::BUTTON << false;
+        QTest::newRow("Add Text, Ctrl+T") << Add::TEXT << By::SHORTCUT << false;
+        QTest::newRow("Add Text, page menu") << Add::TEXT << By::PAGE_MENU << false;
+        QTest::newRow("Add Text, Ctrl+T, pasted") << Add::TEXT << By::SHORTCUT << true;
+    }
+
+    // The author types into a first box and selects all its text, adds another box, closes
+    // the explanation with OK and types (or pastes): her keys go to the new box, which is
+    // drawn as the one she works on, and never replace the selected text of the first box,
+    // which she no longer sees chosen. A tap target holds no text: what she types there
+    // changes nothing. What the saved page holds is what she saw.
+    void keysGoToTheBoxDrawnAsChosen()
+    {
+        QFETCH(Add, add);
+        QFETCH(By, by);
+        QFETCH(bool, pasted);
+        QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, false);
+        QVERIFY(showInWindow());
+        const bool mouse = by != By::SHORTCUT;
+        DialogAnswerer answerer({ okInExplanation(true), okInExplanation(!mouse) });
+        answerer.rejectRest();
+
+        QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
+        QTRY_VERIFY(m_window->isActiveWindow());
+        QTest::keyClicks(keys(), QStringLiteral("AAA first"));
+        QTest::keyClick(keys(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(
+            runInPage("window.getSelection().toString()").toString(), QStringLiteral("AAA first"));
+
+        const QRect page = canvas();
+        switch (by) {
+        case By::BUTTON:
+            QTest::mouseClick(
+                add == Add::TEXT ? toolbar()->addTextButton() : toolbar()->addPopupButton(),
+                Qt::LeftButton);
+            break;
+        case By::SHORTCUT:
+            QTest::keyClick(keys(), add == Add::TEXT ? Qt::Key_T : Qt::Key_U, Qt::ControlModifier);
+            break;
+        case By::PAGE_MENU:
+            // A right-click on the page beside the first box, at its top left.
+            chooseInMenu(
+                add == Add::TEXT ? "actionAddPopupWithText" : "actionAddPopupWithTapTarget");
+            clickOnPage(page.topLeft() + QPoint(40, 40), Qt::RightButton);
+            break;
+        }
+        QTRY_COMPARE(boxCount(), 2);
+        QVERIFY(answerer.done());
+        QTRY_VERIFY(m_window->isActiveWindow());
+        if (pasted) {
+            QApplication::clipboard()->setText(QStringLiteral("BBB"));
+            QTest::keyClick(keys(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(keys(), QStringLiteral("BBB"));
+        }
+        QCOMPARE(firstBoxText(), QStringLiteral("AAA first"));
+        QCOMPARE(drawnCurrentBox(), QStringLiteral("mrvk-wq-txt-cont-2"));
+        // A click on the page outside the boxes, then the save.
+        clickOnPage(page.bottomRight() - QPoint(20, 20), Qt::LeftButton);
+        QCOMPARE(drawnCurrentBox(), QString());
+        m_typingView->saveToModel();
+        QVERIFY(m_book->save());
+
+        const QMap<QString, QString> saved = savedTexts(m_book->getPage(0)->getHTMLPath());
+        QCOMPARE(saved.value("mrvk-wq-txt-1"), QStringLiteral("AAA first"));
+        QCOMPARE(saved.value("mrvk-wq-txt-2"), add == Add::TEXT ? "BBB" : "");
+        QCOMPARE(saved.value("mrvk-wq-txt-mag-2"), add == Add::TEXT ? "" : "ENTER TEXT HERE");
+        QCOMPARE(saved.size(), 4);
+        QCOMPARE(answerer.seen().size(), 2);
+    }
+
+    void keysGoToTheElementDrawnAsChosen_data()
+    {
+        QTest::addColumn<Choose>("choose");
+        // The element drawn as chosen after the command, and the one that takes the text
+        // typed then (none: what is typed changes no text).
+        QTest::addColumn<QString>("drawn");
+        QTest::addColumn<QString>("typedInto");
+        QTest::newRow("Create Pop-up") << Choose::CREATE_POPUP << "mrvk-wq-txt-1"
+                                       << "mrvk-wq-txt-1";
+        QTest::newRow("Delete Pop-Up") << Choose::DELETE_POPUP << "mrvk-wq-txt-2"
+                                       << "mrvk-wq-txt-2";
+        QTest::newRow("View Pop-up, linked")
+            << Choose::VIEW_LINKED_POPUP << "mrvk-wq-txt-mag-2" << QString();
+        QTest::newRow("undo in another box") << Choose::UNDO_ELSEWHERE << "mrvk-wq-txt-1"
+                                             << "mrvk-wq-txt-1";
+        QTest::newRow("Tab") << Choose::TAB << "mrvk-wq-txt-2"
+                             << "mrvk-wq-txt-2";
+    }
+
+    // After each command that chooses a box or a pop-up, given as the author gives it, the
+    // keys go where the chosen element is drawn, and no text changes that she does not see
+    // chosen.
+    void keysGoToTheElementDrawnAsChosen()
+    {
+        QFETCH(Choose, choose);
+        QFETCH(QString, drawn);
+        QFETCH(QString, typedInto);
+        // A text box without pop-up, and one whose pop-up shows its text.
+        const QString textOnly = QStringLiteral(
+            "<div id=\"mrvk-wq-txt-cont-1\" data-app-mrvk-wq-text-idx=\"1\" style=\"position: "
+            "absolute; left: 100px; top: 300px; width: 160px; height: 60px;\"><a "
+            "id=\"mrvk-wq-anchor-1\" class=\"app-mrvk-magnify\"><div id=\"mrvk-wq-txt-1\" "
+            "class=\"txt\">One</div></a></div>");
+        QVERIFY(
+            showInWindow(KidsFixture::spreadBody({ textOnly, popupBox(2, 600, "Two", "", 1) })));
+        QList<DialogAnswerer::Answer> answers;
+        if (choose == Choose::DELETE_POPUP)
+            answers << DialogAnswerer::Answer("ConfirmationDialog", DialogAnswerer::accept());
+        DialogAnswerer answerer(answers);
+        answerer.rejectRest();
+
+        switch (choose) {
+        case Choose::CREATE_POPUP:
+            chooseInMenu("actionAttachPopup");
+            clickOnPage(centreOf("#mrvk-wq-txt-1"), Qt::RightButton);
+            QTRY_VERIFY(runInPage("!!document.getElementById('mrvk-wq-txt-mag-1')").toBool());
+            break;
+        case Choose::DELETE_POPUP:
+            chooseInMenu("actionDeletePopupOnly");
+            clickOnPage(centreOf("#mrvk-wq-txt-2"), Qt::RightButton);
+            QTRY_VERIFY(!runInPage("!!document.getElementById('mrvk-wq-txt-mag-2')").toBool());
+            break;
+        case Choose::VIEW_LINKED_POPUP: {
+            // The box's toolbar shows while the pointer is over the box.
+            clickOnPage(centreOf("#mrvk-wq-txt-2"), Qt::LeftButton);
+            QTest::mouseMove(m_window->windowHandle(), inWindow(QPoint(5, 5)));
+            QTest::mouseMove(m_window->windowHandle(), inWindow(centreOf("#mrvk-wq-txt-2")));
+            const QString button = "#mrvk-wq-anchor-2 .open-text-popup a";
+            QTRY_VERIFY(!pageFrame()->findFirstElement(button).geometry().isEmpty());
+            clickOnPage(centreOf(button), Qt::LeftButton);
+            break;
+        }
+        case Choose::UNDO_ELSEWHERE:
+            // The text of the first box deleted, then Ctrl+Z in the second one: the text is
+            // back, selected.
+            clickOnPage(centreOf("#mrvk-wq-txt-1"), Qt::LeftButton);
+            QTest::keyClick(keys(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(keys(), Qt::Key_Delete);
+            QCOMPARE(firstBoxText(), QString());
+            clickOnPage(centreOf("#mrvk-wq-txt-2"), Qt::LeftButton);
+            QTest::keyClick(keys(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(firstBoxText(), QStringLiteral("One"));
+            QCOMPARE(
+                runInPage("window.getSelection().toString()").toString(), QStringLiteral("One"));
+            break;
+        case Choose::TAB:
+            clickOnPage(centreOf("#mrvk-wq-txt-1"), Qt::LeftButton);
+            QTest::keyClick(keys(), Qt::Key_Tab);
+            break;
+        }
+        QVERIFY(answerer.done());
+        // Once the menu and the confirmation have gone, the window system gives the window
+        // the keys back (the offscreen platform leaves that to the program).
+        m_window->activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), m_typingView->getWebView());
+        QTRY_COMPARE(drawnCurrentElement(), drawn);
+        const QVariantMap before = shownTexts();
+        QTest::keyClicks(keys(), QStringLiteral("ZZ"));
+        const QVariantMap after = shownTexts();
+        QStringList changed;
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (before.value(it.key()) != it.value())
+                changed << it.key();
+        }
+        QCOMPARE(changed, typedInto.isEmpty() ? QStringList() : QStringList { typedInto });
+        if (!typedInto.isEmpty())
+            QVERIFY2(after.value(typedInto).toString().contains("ZZ"),
+                qPrintable(after.value(typedInto).toString()));
+        QCOMPARE(drawnCurrentElement(), drawn);
+        QCOMPARE(answerer.seen().size(), answers.size());
+    }
+
+    // Add Text given while the page is still getting ready (its boxes made editable in turns
+    // of their own) waits for it: once the page is ready the box is added, chosen, and takes
+    // the keys typed meanwhile.
+    void addTextWaitsForThePage()
+    {
+        QStringList boxes;
+        for (int n = 1; n <= 3; ++n)
+            boxes << popupBox(n, 150 * n, QStringLiteral("Box %1").arg(n), QString(), n);
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, KidsFixture::spreadBody(boxes));
+        QVERIFY(openWindow());
+        QSignalSpy ready(m_typingView, &DesignView::pageLoaded);
+        QVERIFY(m_typingView->setPageAndUpdateView(page));
+        QCOMPARE(ready.count(), 0);
+
+        QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
+        QTest::keyClicks(keys(), TYPED);
+        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        QTRY_COMPARE(
+            runInPage("document.getElementById('mrvk-wq-txt-4').textContent").toString(), TYPED);
+        QCOMPARE(drawnCurrentElement(), QStringLiteral("mrvk-wq-txt-4"));
     }
 
     void explanationIsKeptAwayByItsBox_data()
