@@ -15,6 +15,7 @@
 #include "foundation/WQQWebView.h"
 #include "foundation/WQQWebViewOptions.h"
 #include "foundation/WQSettings.h"
+#include "layout/Layout.h"
 #include "mainwindow/ConfirmationDialog.h"
 #include "mainwindow/DontShowAgainDialog.h"
 #include "model/FixedLayoutBook.h"
@@ -307,6 +308,10 @@ void KidsBookDesignView::updateViewNTS()
     QString shown = design;
     if (!m_forAuthor)
         shown.remove(AUTHORS_LIBRARY);
+    // The author sees where a side's picture is not shown, and why; a shift reads the sides'
+    // backgrounds as the page gives them.
+    if (m_forAuthor && page->getLayout())
+        shown = page->getLayout()->withPicturesNotShownMarked(shown);
     // Until the page script is ready, what the author does waits for it, under the busy
     // cursor. The page may be ready inside the load.
     if (m_forAuthor)

@@ -10,6 +10,7 @@
 #include "foundation/WQQWebView.h"
 #include "foundation/WQSettings.h"
 #include "foundation/WebMemory.h"
+#include "layout/Layout.h"
 #include "model/BookUtils.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
@@ -54,7 +55,9 @@ PreviewTab::PreviewTab(QWidget* container)
 void PreviewTab::tellAgain()
 {
     if (m_previewPage
-        && (!m_previewPage->unreadReason().isEmpty() || !m_previewPage->malformedMarkup().isNull()))
+        && (!m_previewPage->unreadReason().isEmpty() || !m_previewPage->malformedMarkup().isNull()
+            || (m_previewPage->getLayout()
+                && !m_previewPage->getLayout()->picturesNotShown().isEmpty())))
         showPage(m_previewPage);
 }
 
@@ -107,9 +110,12 @@ void PreviewTab::showPage(Velbin::Page* page)
         return;
     }
     // The preview runs the program's preview script: the page's own scripts never run.
-    const QString shown = page->malformedMarkup().isNull() && page->unreadReason().isEmpty()
+    QString shown = page->malformedMarkup().isNull() && page->unreadReason().isEmpty()
         ? Velbin::QWebUtils::withoutPageScripts(page->getShownHTML())
         : QString();
+    // A side's picture that is not shown is marked where it would be, saying why.
+    if (!shown.isEmpty() && page->getLayout())
+        shown = page->getLayout()->withPicturesNotShownMarked(shown);
     m_previewView->setContent(
         (shown.isEmpty() ? DesignView::unshownPageDocument(page) : shown).toUtf8(),
         Velbin::QWebUtils::PAGE_MIME_TYPE, QUrl::fromLocalFile(page->getHTMLPath()));

@@ -970,13 +970,15 @@ ThumbnailRecipe KidsBookPageLayout::thumbnailRecipe()
     ThumbnailRecipe recipe;
     if (!parsed || !book())
         return recipe;
-    const bool spread = layoutType() == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1;
+    const bool spread = isSpread();
     const QString left = getImagePath(LEFT_PAGE);
     const QString right = spread ? getImagePath(RIGHT_PAGE) : QString();
     recipe.box = QSize(THUMBNAIL_SIDE, THUMBNAIL_SIDE);
-    if (left.isEmpty() && right.isEmpty()) {
+    recipe.canvas = canvas();
+    const bool marked
+        = !pictureRefusal(LEFT_PAGE).isNull() || (spread && !pictureRefusal(RIGHT_PAGE).isNull());
+    if (left.isEmpty() && right.isEmpty() && !marked) {
         recipe.kind = ThumbnailRecipe::Kind::Blank;
-        recipe.canvas = canvas();
         return recipe;
     }
     recipe.kind = spread ? ThumbnailRecipe::Kind::Spread : ThumbnailRecipe::Kind::Picture;
@@ -991,6 +993,17 @@ ThumbnailRecipe KidsBookPageLayout::thumbnailRecipe()
             "Updating thumbnail: (Right side) Image does not exist in the specified path");
     }
     return recipe;
+}
+
+QString KidsBookPageLayout::sideSelector(PageSide side) const
+{
+    const LayoutType type = isSpread() ? BOOKLAYOUT_DOUBLEPAGESPREAD : BOOKLAYOUT_SINGLEPAGE;
+    return QLatin1Char('.') + getImageElementClass(side, type);
+}
+
+bool KidsBookPageLayout::isSpread() const
+{
+    return layoutType() == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1;
 }
 
 } // namespace Velbin

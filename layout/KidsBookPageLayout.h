@@ -102,6 +102,8 @@ public:
     // Removes every script element of the document; scripts a page brings must not run in
     // the program's script-enabled views.
     static void removeScripts(QWebElement& element);
+    // A side's picture is the background of the first element of its class.
+    QString sideSelector(PageSide side) const override;
 #ifdef STORIOLA_WITH_TESTS
     // Whether saved pages may be read without a web page (the default); off, every page is
     // read in a view, as for a comparison of the two. Returns the previous value.
@@ -133,6 +135,8 @@ private:
     QString singlePageRule() const;
     QString imageReference(PageSide side) const;
     LayoutType layoutType() const;
+    // The page shows two sides, a spread's.
+    bool isSpread() const;
     QSize canvas() const;
     // The size the side's picture is shown at in a single page or a spread.
     QSize shownSize(PageSide side, bool spread) const;

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <stdexcept>
@@ -37,6 +38,7 @@ namespace Velbin {
 const QString Layout::CREATED_ATTRIBUTE = QStringLiteral("data-app-mrvk-wq-created-style");
 const QString Layout::TEMPLATE_ATTRIBUTE = QStringLiteral("data-app-mrvk-wq-template-style");
 const QString Layout::FONT_ATTRIBUTE = QStringLiteral("data-app-mrvk-wq-font-style");
+const QString Layout::NOT_SHOWN_SIGN = QStringLiteral("qrc:/icon/icons/not-shown.svg");
 
 namespace {
 
@@ -44,6 +46,9 @@ const int LONGEST_SIDE = 1920;
 const int SMALL_SIDE = 399;
 // Names tried when another writer takes the free name first.
 const int NAME_RESERVATION_ATTEMPTS = 100;
+// The class of the styles the page scripts put into a page and take out of what they give back
+// (CustomTagClasses.injectedStyle of res/js/custom-values.js).
+const QString INJECTED_STYLE_CLASS = QStringLiteral("data-app-mrvk-wq-injected-style");
 
 bool sameContents(const QString& first, const QString& second)
 {
@@ -188,21 +193,27 @@ ThumbnailRecipe Layout::thumbnailRecipe()
         return recipe;
     const PageSide side = m_thumbnailSide < elements.size() ? m_thumbnailSide : LEFT_PAGE;
     const QString source = m_thumbnailPath.isEmpty() ? getImagePath(side) : m_thumbnailPath;
-    if (source.isEmpty())
+    if (source.isEmpty() && pictureRefusal(side).isNull())
         return recipe;
     recipe.kind = ThumbnailRecipe::Kind::Picture;
     addThumbnailSide(recipe, source, side);
     recipe.clipRect = m_thumbnailClip;
     recipe.box = QSize(LayoutUtils::THUMBNAIL_SIDE, LayoutUtils::THUMBNAIL_SIDE);
+    if (const FixedLayoutBook* owner = book()) {
+        const BookMetadata record = owner->getBookMetadata();
+        recipe.canvas = QSize(record.originalWidth, record.originalHeight);
+    }
     return recipe;
 }
 
 void Layout::addThumbnailSide(ThumbnailRecipe& recipe, const QString& path, PageSide side) const
 {
     ThumbnailRecipe::Side part;
-    part.path = path;
+    // A picture the program does not read is marked as such, and not read.
+    part.notShown = !pictureRefusal(side).isNull();
+    part.path = part.notShown ? QString() : path;
     const ImageElement* element = checkedElement(side);
-    if (path == element->imagePath()) {
+    if (!part.notShown && path == element->imagePath()) {
         part.made = element->pageThumbnail();
         part.knownSize = element->imageSize();
     }
@@ -215,7 +226,8 @@ QList<ImageElement*> Layout::sidesWithoutThumbnailFile() const
     for (int side = 0; side < elements.size(); ++side) {
         ImageElement* element = elements.at(side);
         const QString image = element->imagePath();
-        if (image.isEmpty())
+        // Nothing is made of a picture the program does not read.
+        if (image.isEmpty() || !pictureRefusal(PageSide(side)).isNull())
             continue;
         // A picture still to be prepared is no picture yet (a converted copy is an empty file
         // until then): its preparation makes its thumbnails.
@@ -353,28 +365,29 @@ void Layout::setImagePath(const QString& path, PageSide side)
     // Nor is one that is no regular file: opening a named pipe waits for a writer for ever.
     const bool special = !outside && !path.isEmpty()
         && (PathUtils::isSpecialFile(path) || QFileInfo(path).isDir());
-    if (special) {
-        logger().warn(QStringLiteral("Page picture %1 is not a regular file").arg(path));
-        tellAuthor(tr("Image %1 is not a regular file and is not shown")
-                       .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
-    }
     // Nor is one that is no picture the program reads (a drawing would draw what it names),
-    // nor one of more pixels than a page picture may have: it stays the page's, shown as
-    // missing, and the author learns why.
+    // nor one of more pixels than a page picture may have: it stays the page's, marked as not
+    // shown, and the author learns why.
     Refusal unread = outside ? Refusal(Refusal::Kind::PictureOutsideBook)
         : special            ? Refusal(Refusal::Kind::PictureNotRegularFile)
                              : Refusal();
+    if (special)
+        logger().warn(QStringLiteral("Page picture %1 is not a regular file").arg(path));
     if (!outside && !special && QFileInfo(path).isFile()) {
         unread = readRefusal(path);
         if (!unread.isNull()) {
-            const QString refusal = unread.text();
-            logger().warn(QStringLiteral("Page picture %1 is not read: %2").arg(path, refusal));
-            // The book tells it once, however often a view asks for the picture after.
-            if (FixedLayoutBook* owner = book())
-                owner->tellPictureNotShown(path, refusal);
-            else
-                tellAuthor(pictureNotShown(path, refusal));
+            logger().warn(
+                QStringLiteral("Page picture %1 is not read: %2").arg(path, unread.text()));
         }
+    }
+    if (!unread.isNull()) {
+        const QString refusal = unread.text();
+        // The book tells it once, in the same words however it comes to it, however often the
+        // page is read or a view asks for the picture after.
+        if (FixedLayoutBook* owner = book())
+            owner->tellPictureNotShown(path, refusal);
+        else
+            tellAuthor(pictureNotShown(path, refusal));
     }
     // Whatever is done with the side, the page goes on naming the picture it names.
     if (unread.isNull())
@@ -446,6 +459,88 @@ QString Layout::pictureNotShown(const QString& path, const QString& reason)
 {
     return tr("Image %1 is not shown: %2")
         .arg(QDir::toNativeSeparators(path).toHtmlEscaped(), reason.toHtmlEscaped());
+}
+
+QString Layout::pictureNotShownText(const QString& path, const QString& reason)
+{
+    return tr("Image %1 is not shown: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString Layout::pictureNotShownLine(PageSide side) const
+{
+    const auto picture = m_unreadPictures.constFind(int(side));
+    if (picture == m_unreadPictures.constEnd() || picture->unread.isNull())
+        return QString();
+    const FixedLayoutBook* owner = book();
+    const QString path
+        = owner ? QDir(owner->getBookFolder()).relativeFilePath(picture->path) : picture->path;
+    return pictureNotShownText(path, picture->unread.text());
+}
+
+QStringList Layout::picturesNotShown() const
+{
+    QStringList lines;
+    for (int side = 0; side < elements.size(); ++side) {
+        const QString line = pictureNotShownLine(PageSide(side));
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+QString Layout::sideSelector(PageSide /*side*/) const
+{
+    return QString();
+}
+
+namespace {
+// Text as a string of a stylesheet, between double quotes.
+QString cssString(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    quoted.replace(QLatin1Char('\n'), QStringLiteral("\\A "));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+} // namespace
+
+QString Layout::withPicturesNotShownMarked(const QString& markup) const
+{
+    QString rules;
+    for (int side = 0; side < elements.size(); ++side) {
+        const QString told = pictureNotShownLine(PageSide(side));
+        const QString selector = sideSelector(PageSide(side));
+        if (told.isEmpty() || selector.isEmpty())
+            continue;
+        // Its own background in place of the picture's, which the view then never asks for.
+        rules += selector
+            + QStringLiteral(" { background: #d8d8d8 url(\"%1\") no-repeat center / 40% auto "
+                             "!important; }\n")
+                  .arg(NOT_SHOWN_SIGN);
+        rules += selector
+            + QStringLiteral("::after { content: %1; position: absolute; left: 0; right: 0; "
+                             "top: 0; padding: 0.6em; font: 36px/1.3 sans-serif; color: #222; "
+                             "background: rgba(255, 255, 255, 0.85); text-align: center; "
+                             "overflow-wrap: break-word; word-wrap: break-word; }\n")
+                  .arg(cssString(told));
+    }
+    if (rules.isEmpty())
+        return markup;
+    // Markup read as XHTML: the rules are text of the style element, escaped as such.
+    const QString style = QStringLiteral("<style type=\"text/css\" class=\"%1\">%2</style>")
+                              .arg(INJECTED_STYLE_CLASS, rules.toHtmlEscaped());
+    QString marked = markup;
+    const int head = marked.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
+    if (head >= 0)
+        return marked.insert(head, style);
+    // A page without a head: the style goes first into its body, where the engine reads it
+    // all the same.
+    const int body = marked.indexOf(QLatin1String("<body"), 0, Qt::CaseInsensitive);
+    const int bodyEnd = body < 0 ? -1 : marked.indexOf(QLatin1Char('>'), body);
+    if (bodyEnd < 0)
+        return markup;
+    return marked.insert(bodyEnd + 1, style);
 }
 
 void Layout::tellAuthor(const QString& message)
@@ -896,9 +991,20 @@ QString Layout::rebaseStyleSheet(const QString& text, const QString& styleSheetP
             = tr("Page stylesheet %1 refers to %2, which lies outside the book folder; it is "
                  "left as it is")
                   .arg(name.toHtmlEscaped(), url.toHtmlEscaped());
-        // Queued: a page read while it is being built is not connected to its book yet.
+        const QString file = url.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
+            ? QUrl(url).toLocalFile()
+            : QDir(fromFolder).absoluteFilePath(QUrl::fromPercentEncoding(url.toUtf8()));
+        // Queued: a page read while it is being built is not connected to its book yet. A
+        // side's picture that the book told about as not shown, as the page was read, is not
+        // told again in other words.
         QMetaObject::invokeMethod(
-            this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
+            this,
+            [this, message, file] {
+                const FixedLayoutBook* owner = book();
+                if (!owner || !owner->wasToldNotShown(file))
+                    emit emitConsoleMessage(message);
+            },
+            Qt::QueuedConnection);
     }
     return rebased;
 }

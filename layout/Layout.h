@@ -137,6 +137,18 @@ public:
     Refusal pictureRefusal(PageSide side) const;
     // The file the page names for the side's picture, read or not; empty when there is none.
     QString referencedPicture(PageSide side) const;
+    // What the author is told of each side's picture that the program does not read, as text
+    // (one line a side: "Image html/... is not shown: why", the file relative to the book
+    // folder), in the interface language of the moment; none when every picture is read.
+    QStringList picturesNotShown() const;
+    // The markup of the page as a view shows it (the design view, the preview), with the
+    // program's own mark in the place of each side whose picture the program does not read:
+    // a grey side with the sign for "not shown" and the line of picturesNotShown() that tells
+    // which picture and why. The mark takes the side's background in its stead, so that the
+    // view asks for nothing of the picture. Nothing of it is the page's: it is a stylesheet of
+    // the program's own (with the class of the page scripts' injected styles), which no save
+    // takes; the markup as it is when every side's picture is read.
+    QString withPicturesNotShownMarked(const QString& markup) const;
     // Shows a converted copy of a picture the side names, in the picture's folder, that the
     // book holds outside its folder until the next save writes it (UnsavedPictures), and
     // queues its preparation; nothing is written to the book folder. False, with the side
@@ -174,8 +186,12 @@ public:
     void recordGenerator(const QString& generator);
 
     // What the author is told of a picture of a page that is not shown, and why (a clause,
-    // PictureReader::refusal()).
+    // PictureReader::refusal()): as rich text for the console, and as text.
     static QString pictureNotShown(const QString& path, const QString& reason);
+    static QString pictureNotShownText(const QString& path, const QString& reason);
+    // The program's own drawing of the sign for "not shown", which marks a side's picture
+    // that is not shown where a view shows the page.
+    static const QString NOT_SHOWN_SIGN;
     // What the author is told of a stylesheet of size bytes that is not read for its size.
     static QString styleSheetTooLarge(const QString& path, qint64 size);
 
@@ -197,6 +213,10 @@ protected:
     void addThumbnailSide(ThumbnailRecipe& recipe, const QString& path, PageSide side) const;
     // The clip rectangle updateThumbnail() last named; null for the whole picture.
     QRect thumbnailClip() const { return m_thumbnailClip; }
+    // The selector of the element whose background is the side's picture in a page of the
+    // layout's kind, as the layout reads it; empty where a side is shown otherwise (nothing is
+    // marked there).
+    virtual QString sideSelector(PageSide side) const;
     FixedLayoutBook* book() const;
     QString pageFolder() const;
     // The path resolved against the page's folder when it lies inside the book folder; a
@@ -215,6 +235,8 @@ private:
     enum class CopyPlace { BookFolder, Unsaved };
 
     ImageElement* checkedElement(PageSide side) const;
+    // The line of picturesNotShown() for the side; empty when its picture is read.
+    QString pictureNotShownLine(PageSide side) const;
     // Tells the book's thumbnails that the page's thumbnail is to be made again.
     void thumbnailChanged();
     void tellAuthor(const QString& message);

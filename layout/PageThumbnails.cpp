@@ -115,8 +115,8 @@ void PageThumbnails::ask(Page* page)
     case ThumbnailRecipe::Kind::Spread:
         break;
     }
-    entry->job = std::make_shared<ThumbnailJob>(
-        recipe, this, m_book, [this, page, look](const QImage& thumbnail, const QString& problem) {
+    entry->job = std::make_shared<ThumbnailJob>(recipe, this, m_book,
+        [this, page, look](const QImage& thumbnail, const QString& problem, const Refusal&) {
             made(page, look, thumbnail, problem);
         });
     ScaleImageThread::queue(entry->job);
@@ -182,23 +182,29 @@ QPixmap PageThumbnails::pictureThumbnail(const QString& path, const QSize& box)
     side.path = path;
     recipe.sides << side;
     entry.job = std::make_shared<ThumbnailJob>(recipe, this, m_book,
-        [this, path, stamp](const QImage& thumbnail, const QString& /*problem*/) {
-            pictureMade(path, stamp, thumbnail);
-        });
+        [this, path, stamp](const QImage& thumbnail, const QString& /*problem*/,
+            const Refusal& notShown) { pictureMade(path, stamp, thumbnail, notShown); });
     ScaleImageThread::queue(entry.job);
     return entry.pixmap;
 }
 
-void PageThumbnails::pictureMade(const QString& path, const QString& stamp, const QImage& thumbnail)
+void PageThumbnails::pictureMade(
+    const QString& path, const QString& stamp, const QImage& thumbnail, const Refusal& notShown)
 {
     auto entry = m_pictures.find(path);
     if (entry == m_pictures.end() || entry->asked != stamp)
         return;
     entry->job.reset();
     entry->made = stamp;
+    entry->notShown = notShown;
     if (!thumbnail.isNull())
         entry->pixmap = QPixmap::fromImage(thumbnail);
     emit pictureThumbnailMade(path);
+}
+
+Refusal PageThumbnails::pictureNotShown(const QString& path) const
+{
+    return m_pictures.value(path).notShown;
 }
 
 void PageThumbnails::forgetPage(const Page* page)

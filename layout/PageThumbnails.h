@@ -1,6 +1,8 @@
 #ifndef STORIOLA_LAYOUT_PAGETHUMBNAILS_H
 #define STORIOLA_LAYOUT_PAGETHUMBNAILS_H
 
+#include "foundation/Refusal.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
@@ -46,6 +48,9 @@ public:
     // the first. Made again when the file changed since: pictureThumbnailMade() tells when it
     // is there.
     QPixmap pictureThumbnail(const QString& path, const QSize& box);
+    // Why the picture at path is not shown, its thumbnail being the mark for "not shown";
+    // null when it is shown, or its thumbnail is not made yet.
+    Refusal pictureNotShown(const QString& path) const;
 
 signals:
     // A new thumbnail of the page is there, or the page changed: a view that shows it asks
@@ -75,6 +80,7 @@ private:
         QString made;
         QString asked;
         std::shared_ptr<ThumbnailJob> job;
+        Refusal notShown;
     };
 
     void ask(Page* page);
@@ -82,7 +88,8 @@ private:
     // sides' pictures is still being made (its element tells its end, and the page changes).
     bool picturesComing(Page* page, PageEntry& entry);
     void made(Page* page, quint64 look, const QImage& thumbnail, const QString& problem);
-    void pictureMade(const QString& path, const QString& stamp, const QImage& thumbnail);
+    void pictureMade(const QString& path, const QString& stamp, const QImage& thumbnail,
+        const Refusal& notShown);
     void forgetPage(const Page* page);
 
     FixedLayoutBook* m_book;

@@ -2,6 +2,7 @@
 
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/PictureReader.h"
 #include "foundation/UnsavedFiles.h"
 #include "layout/LayoutUtils.h"
 
@@ -75,19 +76,23 @@ void ThumbnailJob::run()
         return;
     using Kind = ThumbnailRecipe::Kind;
     if (m_recipe.kind == Kind::Keep || m_recipe.kind == Kind::Blank) {
-        deliver(m_recipe.kind == Kind::Blank ? blankPage(m_recipe) : QImage(), QString());
+        deliver(
+            m_recipe.kind == Kind::Blank ? blankPage(m_recipe) : QImage(), QString(), Refusal());
         return;
     }
     const bool spread = m_recipe.kind == Kind::Spread;
+    const QSize box = spread ? m_recipe.sideBox : m_recipe.box;
     QList<QImage> pictures;
+    Refusal notShown;
     for (const ThumbnailRecipe::Side& side : m_recipe.sides) {
         // A page that went, or changed meanwhile, gets nothing more read for it.
         if (abandoned())
             return;
         QImage picture;
-        if (!side.path.isEmpty()
-            && !readSide(side, spread ? m_recipe.sideBox : m_recipe.box, &picture)) {
-            deliver(QImage(), QString());
+        if (side.notShown)
+            picture = unreadPage(sideShape(spread), box);
+        else if (!side.path.isEmpty() && !readSide(side, box, &picture, &notShown)) {
+            deliver(QImage(), QString(), Refusal());
             return;
         }
         pictures << picture;
@@ -99,11 +104,17 @@ void ThumbnailJob::run()
     QString problem;
     if (!LayoutUtils::makeThumbnail(joined, m_recipe.clipRect, m_recipe.box, thumbnail, &problem))
         thumbnail = QImage();
-    deliver(thumbnail, problem);
+    deliver(thumbnail, problem, notShown);
+}
+
+QSize ThumbnailJob::sideShape(bool spread) const
+{
+    const QSize canvas = m_recipe.canvas;
+    return spread && !canvas.isEmpty() ? QSize(canvas.width() / 2, canvas.height()) : canvas;
 }
 
 bool ThumbnailJob::readSide(
-    const ThumbnailRecipe::Side& side, const QSize& box, QImage* picture) const
+    const ThumbnailRecipe::Side& side, const QSize& box, QImage* picture, Refusal* notShown) const
 {
     if (!UnsavedFiles::exists(side.path)) {
         if (!side.missingWarning.isEmpty())
@@ -114,20 +125,22 @@ bool ThumbnailJob::readSide(
         *picture = side.made;
         return true;
     }
-    // A picture whose header cannot be read is damaged: it gives no thumbnail, even where an
-    // older thumbnail file is left.
     const QString file = UnsavedFiles::readable(side.path);
     const QSize size
         = side.knownSize.isValid() ? side.knownSize : ImageUtils::getImageDimension(file);
-    if (!size.isValid())
-        return true;
-    // Nor does it show a picture that its page refuses (more pixels than a page image may
-    // have): the side is empty there, and white here.
-    if (!ImageUtils::isWithinPixelLimit(size)) {
-        *picture = QImage(size.scaled(box, Qt::KeepAspectRatio), QImage::Format_RGB32);
-        picture->fill(Qt::white);
+    // A picture the program does not read (the picture reader's refusal, or more pixels than
+    // a page image may have) is marked in its place, at the shape it would have had.
+    const Refusal refused = size.isValid() ? Refusal() : PictureReader::checkFile(file);
+    if (!refused.isNull() || (size.isValid() && !ImageUtils::isWithinPixelLimit(size))) {
+        *notShown = refused.isNull() ? Refusal::tooManyPixels(size, ImageUtils::MAX_PAGE_PIXELS)
+                                     : refused;
+        *picture = unreadPage(size.isValid() ? size : m_recipe.canvas, box);
         return true;
     }
+    // A picture whose header cannot be read is damaged: it gives no thumbnail, even where an
+    // older thumbnail file is left.
+    if (!size.isValid())
+        return true;
     // Read at the size it is shown, from the thumbnail file where it is up to date (at most
     // 1000 pixels a side); a JPEG is reduced by its decoder.
     const QString thumbnail = LayoutUtils::thumbnailFile(side.path);
@@ -140,7 +153,7 @@ bool ThumbnailJob::readSide(
     return true;
 }
 
-void ThumbnailJob::deliver(const QImage& thumbnail, const QString& problem)
+void ThumbnailJob::deliver(const QImage& thumbnail, const QString& problem, const Refusal& notShown)
 {
     QMutexLocker link(&m_link);
     if (!m_owner)
@@ -148,7 +161,10 @@ void ThumbnailJob::deliver(const QImage& thumbnail, const QString& problem)
     // Posted while the link holds, so that the owner, which cuts the link before it goes, is
     // still there; a call posted to an object goes with it.
     QMetaObject::invokeMethod(
-        m_owner, [delivery = m_delivery, thumbnail, problem] { delivery(thumbnail, problem); },
+        m_owner,
+        [delivery = m_delivery, thumbnail, problem, notShown] {
+            delivery(thumbnail, problem, notShown);
+        },
         Qt::QueuedConnection);
 }
 

@@ -1,6 +1,7 @@
 #ifndef STORIOLA_LAYOUT_THUMBNAILJOB_H
 #define STORIOLA_LAYOUT_THUMBNAILJOB_H
 
+#include "foundation/Refusal.h"
 #include "layout/ThumbnailRecipe.h"
 #include "model/WorkerJob.h"
 
@@ -24,8 +25,11 @@ class ThumbnailJob final : public WorkerJob
 {
 public:
     // What the owner is handed: the thumbnail, null when there is none to show (the last one
-    // stays), and the console line to show, empty when all went well.
-    using Delivery = std::function<void(const QImage& thumbnail, const QString& problem)>;
+    // stays), the console line to show, empty when all went well, and why the picture that the
+    // job found the program does not read is not shown (its place marked in the thumbnail);
+    // null when it read every picture, or knew beforehand (ThumbnailRecipe::Side::notShown).
+    using Delivery = std::function<void(
+        const QImage& thumbnail, const QString& problem, const Refusal& notShown)>;
 
     // Made on the owner's thread; the delivery runs there, queued.
     ThumbnailJob(const ThumbnailRecipe& recipe, QObject* owner, const FixedLayoutBook* book,
@@ -40,16 +44,22 @@ public:
 
     // The white page of a blank recipe's canvas, fitted into its box: nothing is read.
     static QImage blankPage(const ThumbnailRecipe& recipe);
-    // What stands for a page the program does not read: a grey page of the canvas's shape,
-    // fitted into the box, crossed by the sign for "not shown". Nothing is read.
+    // What stands for a page the program does not read, or a side's picture: a grey page of
+    // the canvas's shape (the box's when it has none), fitted into the box, crossed by the
+    // sign for "not shown" (the program's Layout::NOT_SHOWN_SIGN, drawn alike). Nothing is
+    // read.
     static QImage unreadPage(const QSize& canvas, const QSize& box);
 
 private:
     bool abandoned() const;
-    // The side's picture fitted into the box; null when it could not be read. False, with
-    // the warning logged, when its file is missing.
-    bool readSide(const ThumbnailRecipe::Side& side, const QSize& box, QImage* picture) const;
-    void deliver(const QImage& thumbnail, const QString& problem);
+    // The side's picture fitted into the box; null when it could not be read, the mark when
+    // the program does not read it (why in *notShown). False, with the warning logged, when
+    // its file is missing.
+    bool readSide(const ThumbnailRecipe::Side& side, const QSize& box, QImage* picture,
+        Refusal* notShown) const;
+    // The shape a side of the recipe's canvas has.
+    QSize sideShape(bool spread) const;
+    void deliver(const QImage& thumbnail, const QString& problem, const Refusal& notShown);
 
     const ThumbnailRecipe m_recipe;
     mutable QMutex m_link;

@@ -12,7 +12,7 @@ namespace Velbin {
 // What a thumbnail is made of, worked out on the book's thread without reading a picture
 // (Layout::thumbnailRecipe): the pictures of the page's sides, joined side by side for a
 // spread, or a white page of the canvas's shape. The picture worker reads and joins them
-// (ThumbnailJob).
+// (ThumbnailJob). A side whose picture the program does not read is marked, and not read.
 struct ThumbnailRecipe
 {
     enum class Kind {
@@ -38,6 +38,9 @@ struct ThumbnailRecipe
         // What the log is told when the picture's file is missing (the last thumbnail stays);
         // nothing when empty.
         QString missingWarning;
+        // The side shows a picture the program does not read: the sign for "not shown" stands
+        // in its place, and nothing is read for it (its path is empty).
+        bool notShown = false;
     };
 
     Kind kind = Kind::Keep;
@@ -47,7 +50,7 @@ struct ThumbnailRecipe
     // The box the thumbnail is fitted into, and, for a spread, each side's.
     QSize box;
     QSize sideBox;
-    // Of a blank page.
+    // The canvas's size: the shape of a blank page, and of a side marked as not shown.
     QSize canvas;
 };
 

@@ -3095,6 +3095,11 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The package %1 was not saved: %2. No file of the book was written.</source>
         <translation>Das Paket %1 wurde nicht gespeichert: %2. Es wurde keine Datei des Buchs geschrieben.</translation>
     </message>
+    <message>
+        <source>%1 on %2: %3</source>
+        <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
+        <translation>%1 auf %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3279,10 +3284,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>Das Seiten-Stylesheet %1 verweist auf %2, das außerhalb des Buchordners liegt; es bleibt unverändert</translation>
-    </message>
-    <message>
-        <source>Image %1 is not a regular file and is not shown</source>
-        <translation>Das Bild %1 ist keine gewöhnliche Datei und wird nicht angezeigt</translation>
     </message>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>

@@ -3095,6 +3095,11 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>The package %1 was not saved: %2. No file of the book was written.</source>
         <translation>El paquete %1 no se guardó: %2. No se escribió ningún archivo del libro.</translation>
     </message>
+    <message>
+        <source>%1 on %2: %3</source>
+        <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
+        <translation>%1 en %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3279,10 +3284,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>La hoja de estilo de página %1 hace referencia a %2, que está fuera de la carpeta del libro; se deja como está</translation>
-    </message>
-    <message>
-        <source>Image %1 is not a regular file and is not shown</source>
-        <translation>La imagen %1 no es un archivo normal y no se muestra</translation>
     </message>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>

@@ -3095,6 +3095,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>The package %1 was not saved: %2. No file of the book was written.</source>
         <translation>Le package %1 n&apos;a pas été enregistré&#xa0;: %2. Aucun fichier du livre n&apos;a été écrit.</translation>
     </message>
+    <message>
+        <source>%1 on %2: %3</source>
+        <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
+        <translation>%1 sur %2&#xa0;: %3</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3279,10 +3284,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>La feuille de style de page %1 fait référence à %2, qui se trouve hors du dossier du livre&#xa0;; elle est laissée telle quelle</translation>
-    </message>
-    <message>
-        <source>Image %1 is not a regular file and is not shown</source>
-        <translation>L&apos;image %1 n&apos;est pas un fichier ordinaire et n&apos;est pas affichée</translation>
     </message>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>

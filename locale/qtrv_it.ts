@@ -3095,6 +3095,11 @@ Le modifiche restano in questa finestra di dialogo.</translation>
         <source>The package %1 was not saved: %2. No file of the book was written.</source>
         <translation>Il pacchetto %1 non è stato salvato: %2. Nessun file del libro è stato scritto.</translation>
     </message>
+    <message>
+        <source>%1 on %2: %3</source>
+        <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
+        <translation>%1 in %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3279,10 +3284,6 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>Il foglio di stile della pagina %1 fa riferimento a %2, che si trova fuori dalla cartella del libro; viene lasciato così com&apos;è</translation>
-    </message>
-    <message>
-        <source>Image %1 is not a regular file and is not shown</source>
-        <translation>L&apos;immagine %1 non è un file normale e non viene mostrata</translation>
     </message>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>

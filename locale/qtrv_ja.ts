@@ -3083,6 +3083,11 @@ Your edits are kept in this dialog.</source>
         <source>The package %1 was not saved: %2. No file of the book was written.</source>
         <translation>パッケージ%1は保存されませんでした：%2。本のファイルは書き込まれていません。</translation>
     </message>
+    <message>
+        <source>%1 on %2: %3</source>
+        <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
+        <translation>%1（%2）：%3</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3266,10 +3271,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>ページのスタイルシート%1は本のフォルダーの外にある%2を参照しています。この参照はそのまま残ります</translation>
-    </message>
-    <message>
-        <source>Image %1 is not a regular file and is not shown</source>
-        <translation>画像%1は通常のファイルではないため、表示しません</translation>
     </message>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>

@@ -3095,6 +3095,11 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
         <source>The package %1 was not saved: %2. No file of the book was written.</source>
         <translation>Het pakket %1 is niet opgeslagen: %2. Er is geen bestand van het boek geschreven.</translation>
     </message>
+    <message>
+        <source>%1 on %2: %3</source>
+        <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
+        <translation>%1 op %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3279,10 +3284,6 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>Pagina-stylesheet %1 verwijst naar %2, dat buiten de boekmap ligt; de verwijzing blijft ongewijzigd</translation>
-    </message>
-    <message>
-        <source>Image %1 is not a regular file and is not shown</source>
-        <translation>Afbeelding %1 is geen gewoon bestand en wordt niet getoond</translation>
     </message>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>

@@ -3095,6 +3095,11 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
         <source>The package %1 was not saved: %2. No file of the book was written.</source>
         <translation>O pacote %1 não foi salvo: %2. Nenhum arquivo do livro foi gravado.</translation>
     </message>
+    <message>
+        <source>%1 on %2: %3</source>
+        <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
+        <translation>%1 em %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3279,10 +3284,6 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>A folha de estilo da página %1 faz referência a %2, que fica fora da pasta do livro; ela é mantida como está</translation>
-    </message>
-    <message>
-        <source>Image %1 is not a regular file and is not shown</source>
-        <translation>A imagem %1 não é um arquivo comum e não é mostrada</translation>
     </message>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>

@@ -3107,6 +3107,11 @@ Your edits are kept in this dialog.</source>
         <source>The package %1 was not saved: %2. No file of the book was written.</source>
         <translation>Пакет %1 не сохранён: %2. Ни один файл книги не записан.</translation>
     </message>
+    <message>
+        <source>%1 on %2: %3</source>
+        <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
+        <translation>%1 (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3292,10 +3297,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>Таблица стилей страницы %1 ссылается на %2, который находится вне папки книги; ссылка оставлена без изменений</translation>
-    </message>
-    <message>
-        <source>Image %1 is not a regular file and is not shown</source>
-        <translation>Изображение %1 не является обычным файлом и не показывается</translation>
     </message>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>

@@ -2,6 +2,7 @@
 
 #include "foundation/InterfaceLanguage.h"
 #include "foundation/Logger.h"
+#include "layout/Layout.h"
 #include "layout/PageThumbnails.h"
 #include "mainwindow/FileBrowserDelegate.h"
 #include "model/FixedLayoutBook.h"
@@ -359,12 +360,16 @@ void FileBrowserTree::setPageCell(QTreeWidgetItem* item, int column, Page* page)
     // thumbnail is asked for only when the cell is painted (pageIcon).
     page->parsePage();
     item->setText(column, page->getName());
-    // A page the program does not read keeps its row, and the row says why it is not shown.
+    // A page the program does not read keeps its row, and the row says why it is not shown;
+    // so it does of each picture of the page's sides that is not shown, which its thumbnail
+    // marks.
     const QString unread = page->unreadReason();
+    const Velbin::Layout* layout = page->getLayout();
     item->setToolTip(column,
-        unread.isEmpty()
-            ? QString()
-            : tr("%1 is not shown: %2. The book keeps it as it is.").arg(page->getName(), unread));
+        !unread.isEmpty()
+            ? tr("%1 is not shown: %2. The book keeps it as it is.").arg(page->getName(), unread)
+            : layout ? layout->picturesNotShown().join(QLatin1Char('\n'))
+                     : QString());
     item->setIcon(column, placeholderIcon());
     item->setData(column, Qt::UserRole, quint64(reinterpret_cast<quintptr>(page)));
     item->setBackground(column, getBackgroundColor(page));

@@ -208,6 +208,8 @@ bool BookSave::commit()
         return false;
     }
     m_book.m_saveError.clear();
+    // What the author is told of the save that she did not ask for is shown her.
+    bool told = false;
     for (Page* page : qAsConst(m_savedPages)) {
         page->noteSaved();
         // The author is told what the save changed of a page's form that she did not.
@@ -215,6 +217,7 @@ bool BookSave::commit()
             logger().info(QStringLiteral("%1 was written in the program's own form")
                               .arg(page->getHTMLPath()));
             emit m_book.emitConsoleMessage(page->savedFormNote());
+            told = true;
         }
     }
     if (m_book.m_unsavedPictures) {
@@ -248,7 +251,10 @@ bool BookSave::commit()
                 .arg(problem.line)
                 .arg(problem.column)
                 .arg(problem.message.toHtmlEscaped()));
+        told = true;
     }
+    if (told)
+        emit m_book.forceShowConsole();
     return true;
 }
 

@@ -820,8 +820,18 @@ void FixedLayoutBook::emitPendingConsoleMessages()
     // then wait for the first connection (see connectNotify).
     if (!isSignalConnected(QMetaMethod::fromSignal(&FixedLayoutBook::emitConsoleMessage)))
         return;
-    for (const QString& message : takePendingConsoleMessages())
+    const QStringList messages = takePendingConsoleMessages();
+    for (const QString& message : messages)
         emit emitConsoleMessage(message);
+    if (m_showConsoleWithMessages && !messages.isEmpty()) {
+        m_showConsoleWithMessages = false;
+        emit forceShowConsole();
+    }
+}
+
+void FixedLayoutBook::showConsoleWithMessages()
+{
+    m_showConsoleWithMessages = true;
 }
 
 void FixedLayoutBook::connectNotify(const QMetaMethod& signal)
@@ -853,18 +863,29 @@ void FixedLayoutBook::tellPictureNotShown(const QString& path, const QString& re
 void FixedLayoutBook::tellPictureRefused(const QString& path, const QString& message)
 {
     const QString key = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (m_picturesNotShown.contains(key))
+    if (m_filesToldNotShown.contains(key))
         return;
     const QFileInfo file(path);
     if (QFileUtils::isCssSuffix(file.suffix())) {
         if (file.size() <= FileLimits::PAGE_BYTES)
             return;
-        m_picturesNotShown.insert(key);
+        m_filesToldNotShown.insert(key);
         queueConsoleMessage(Layout::styleSheetTooLarge(path, file.size()));
         return;
     }
-    m_picturesNotShown.insert(key);
+    // The author looks for a picture where its page is shown: the first one not shown shows
+    // the console, which says why; those after it leave the console as she left it.
+    if (!m_pictureToldOnConsole) {
+        m_pictureToldOnConsole = true;
+        showConsoleWithMessages();
+    }
+    m_filesToldNotShown.insert(key);
     queueConsoleMessage(message);
+}
+
+bool FixedLayoutBook::wasToldNotShown(const QString& path) const
+{
+    return m_filesToldNotShown.contains(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
 QString FixedLayoutBook::unreadReason(const Page* page) const
@@ -913,6 +934,16 @@ QString unreadLine(const QDir& folder, const QString& file, const QString& reaso
     return QStringLiteral("%1: %2").arg(
         QDir::toNativeSeparators(folder.relativeFilePath(file)), reason);
 }
+
+// The same line of a picture, with the pages that show it by their names.
+QString unreadLine(
+    const QDir& folder, const QString& file, const QString& reason, const QString& pages)
+{
+    //: A picture of the book, the pages that show it by their names ("Page-2, Page-5"), and
+    //: why the program does not read it.
+    return FixedLayoutBook::tr("%1 on %2: %3")
+        .arg(QDir::toNativeSeparators(folder.relativeFilePath(file)), pages, reason);
+}
 } // namespace
 
 QStringList FixedLayoutBook::unreadPageFiles() const
@@ -929,8 +960,11 @@ QStringList FixedLayoutBook::unreadPageFiles() const
 
 QStringList FixedLayoutBook::unreadPictures() const
 {
+    // Each picture once, in the order the pages first show it, with why and the pages that
+    // show it.
     QStringList files;
-    const QDir folder(bookFolder);
+    QHash<QString, QStringList> shownOn;
+    QHash<QString, QString> reasons;
     for (Page* page : pages) {
         if (!unreadReason(page).isEmpty())
             continue;
@@ -939,13 +973,25 @@ QStringList FixedLayoutBook::unreadPictures() const
         const Layout* layout = page->getLayout();
         for (int side = 0; layout && side < layout->sideCount(); ++side) {
             const Refusal picture = layout->pictureRefusal(PageSide(side));
-            const QString line
-                = unreadLine(folder, layout->referencedPicture(PageSide(side)), picture.text());
-            if (!picture.isNull() && !files.contains(line))
-                files << line;
+            if (picture.isNull())
+                continue;
+            const QString file = layout->referencedPicture(PageSide(side));
+            if (!shownOn.contains(file)) {
+                files << file;
+                reasons.insert(file, picture.text());
+            }
+            QStringList& names = shownOn[file];
+            if (!names.contains(page->getName()))
+                names << page->getName();
         }
     }
-    return files;
+    QStringList lines;
+    const QDir folder(bookFolder);
+    for (const QString& file : qAsConst(files)) {
+        lines << unreadLine(
+            folder, file, reasons.value(file), shownOn.value(file).join(QStringLiteral(", ")));
+    }
+    return lines;
 }
 
 QStringList FixedLayoutBook::unreadStyleSheets() const
@@ -966,6 +1012,8 @@ void FixedLayoutBook::tellUnreadBookFiles()
         const QString reason = styleSheetRefusal(sheet);
         if (reason.isEmpty())
             continue;
+        // Told here, as the book opens, and not again when a view is refused it.
+        m_filesToldNotShown.insert(QDir::cleanPath(QFileInfo(sheet).absoluteFilePath()));
         queueConsoleMessage(
             tr("The book's stylesheet %1 is not read: %2. The book keeps it as it is, in its "
                "place, and its pages are shown without it; the book cannot be compiled until "

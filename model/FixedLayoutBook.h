@@ -160,8 +160,15 @@ public:
     void tellPictureNotShown(const QString& path, const QString& reason);
     // Tells the author, once while the book is open, that a picture of the book is refused,
     // in the words given (the picture worker's, whichever of its jobs finds it); a picture
-    // told about as not shown is not told about again.
+    // told about as not shown is not told about again. The first picture told about while the
+    // book is open shows the console too; the pictures after it leave the console as the
+    // author leaves it.
     void tellPictureRefused(const QString& path, const QString& message);
+    // Whether the author was told that the file at path is not shown or not read.
+    bool wasToldNotShown(const QString& path) const;
+    // The messages held (queueConsoleMessage) ask the author to act: the console is shown
+    // with them (forceShowConsole()), once they are sent.
+    void showConsoleWithMessages();
 
     // A page the program does not read (larger or nested deeper than a page may be, outside
     // the book folder, no regular file, or its own stylesheet not read) keeps its place in the
@@ -177,9 +184,10 @@ public:
     // What keeps the book from being compiled as it is: each file of it that the program does
     // not read, as "file: reason" lines, the file relative to the book folder: its unread
     // pages, which the author may delete or mend; the pictures its pages' sides show that it
-    // does not read, each once, whose pages she may delete or whose files she mends (pages not
-    // read yet are read for it); and its template and font stylesheets when they are not
-    // read, which she mends.
+    // does not read, each once with the pages that show it by their names in the page list
+    // ("file on Page-2, Page-5: reason"), whose pages she may delete or whose files she mends
+    // (pages not read yet are read for it); and its template and font stylesheets when they
+    // are not read, which she mends.
     QStringList unreadPageFiles() const;
     QStringList unreadPictures() const;
     QStringList unreadStyleSheets() const;
@@ -196,6 +204,8 @@ signals:
     // A page was taken out of the book and deleted: whoever shows it lets it go at once.
     void pageRemoved();
     void emitConsoleMessage(const QString& message);
+    // What the book tells asks the author to act: the console is to be shown.
+    void forceShowConsole();
     void valuesChanged();
     void isBuildFeasible();
 
@@ -291,8 +301,13 @@ private:
     // between its steps tells by it whether the book changed meanwhile.
     quint64 m_changes = 0;
     QStringList pendingConsoleMessages;
-    // The cleaned absolute paths of the pictures the author was told are not shown or refused.
-    QSet<QString> m_picturesNotShown;
+    // The cleaned absolute paths of the pictures the author was told are not shown or refused,
+    // and of the stylesheets she was told are not read: each is told once, in one wording.
+    QSet<QString> m_filesToldNotShown;
+    // The console is to be shown with the messages held, once they are sent.
+    bool m_showConsoleWithMessages = false;
+    // A picture not shown was told about, and the console shown for it.
+    bool m_pictureToldOnConsole = false;
     // The pages not read, by the cleaned absolute path of their file: the address the package
     // gives them and why they are not read.
     struct UnreadPage

@@ -399,6 +399,7 @@ void BookController::newBook(
 void BookController::connectBook()
 {
     connect(m_book, &FixedLayoutBook::emitConsoleMessage, this, &BookController::consoleMessage);
+    connect(m_book, &FixedLayoutBook::forceShowConsole, this, &BookController::forceShowConsole);
     connect(m_book, &FixedLayoutBook::isBuildFeasible, this, &BookController::isBuildFeasible);
     connect(m_book, &FixedLayoutBook::valuesChanged, this, &BookController::valuesChanged);
 }

@@ -3,12 +3,14 @@
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
 #include "foundation/WQSettings.h"
+#include "layout/Layout.h"
 #include "layout/PageThumbnails.h"
 #include "mainwindow/DialogUtils.h"
 #include "model/ImageReplacement.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -95,7 +97,19 @@ void ImageManagerDock::addItem(const QString& path)
 {
     auto* item = new QListWidgetItem(thumbnailOf(path), QString());
     item->setSizeHint(QSize(THUMB_SIZE, THUMB_SIZE));
+    item->setToolTip(notShownTip(path));
     m_list->addItem(item);
+}
+
+// A picture the program does not read is listed with the mark for "not shown" (its thumbnail)
+// and why.
+QString ImageManagerDock::notShownTip(const QString& path) const
+{
+    const Refusal refused = m_book ? m_book->pageThumbnails().pictureNotShown(path) : Refusal();
+    if (refused.isNull())
+        return QString();
+    return Velbin::Layout::pictureNotShownText(
+        QDir(m_book->getBookFolder()).relativeFilePath(path), refused.text());
 }
 
 // Read as every picture of a book is, on the picture worker (never by the icon's own loaders,
@@ -111,8 +125,10 @@ QIcon ImageManagerDock::thumbnailOf(const QString& path) const
 void ImageManagerDock::thumbnailMade(const QString& path)
 {
     for (int row = 0; row < m_paths.size() && row < m_list->count(); ++row) {
-        if (m_paths.at(row) == path)
+        if (m_paths.at(row) == path) {
             m_list->item(row)->setIcon(thumbnailOf(path));
+            m_list->item(row)->setToolTip(notShownTip(path));
+        }
     }
 }
 

@@ -58,6 +58,8 @@ private:
     void addItem(const QString& path);
     void thumbnailMade(const QString& path);
     QIcon thumbnailOf(const QString& path) const;
+    // Why the picture is not shown, as its item's tool tip; empty when it is.
+    QString notShownTip(const QString& path) const;
     void reloadImageManager();
     void retranslate();
     // Tells the author why the image cannot replace the original, or asks whether it should

@@ -424,10 +424,13 @@ private slots:
         page->setEditedHTML(QStringLiteral("<html><head></head><body><div class=\"fs\"><div>"
                                            "<img src=\"%1\"/></div></div></body></html>")
                                 .arg(QFileUtils::toSafePercentEncodedPath(outside)));
-        // A picture outside the book is not the book's: it is neither shown nor opened.
+        // A picture outside the book is not the book's: it is neither shown nor opened, and
+        // the author is told once why.
         QCOMPARE(page->getImagePath(), QString());
         QCOMPARE(page->pageImageFolder(), book->getImagesPath());
-        QVERIFY(log.messages("WARN").filter("lies outside the book folder").size() == 1);
+        QVERIFY(
+            log.messages("WARN").filter("lies outside the book folder and is left").size() == 1);
+        QVERIFY(log.messages("WARN").filter("is not shown: it lies outside the book").size() == 1);
     }
 
     void emptyEditedMarkupIsRefused()

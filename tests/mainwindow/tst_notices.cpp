@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "common/AccessWatch.h"
 #include "common/DialogAnswerer.h"
 #include "common/HostileMarkup.h"
 #include "common/TestFiles.h"
@@ -11,6 +12,7 @@
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
 #include "foundation/FileLimits.h"
+#include "foundation/PageLoader.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQQWebView.h"
 #include "layout/Layout.h"
@@ -31,9 +33,12 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -43,14 +48,19 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace Velbin;
 
 namespace {
 
 const int WAIT_MS = 30000;
+// The mark of a picture that is not shown: its grey, and its sign's.
+const QColor NOT_SHOWN_GREY(0xd8, 0xd8, 0xd8);
+const QColor NOT_SHOWN_SIGN(0x70, 0x70, 0x70);
 
-// A children's book of pages of a picture (one unless told), saved in the folder; the path of
-// its package.
+// A children's book of pages (one unless told), each of a picture of its own, p0.png the
+// first's, saved in the folder; the path of its package.
 QString savedBook(const QString& folder, int pages = 1)
 {
     BookMetadata record;
@@ -63,12 +73,14 @@ QString savedBook(const QString& folder, int pages = 1)
     std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->createBook(record, folder));
     if (!book)
         return QString();
-    const QString picture = folder + QStringLiteral("-art/p0.png");
-    QDir().mkpath(QFileInfo(picture).absolutePath());
-    if (!BookFixture::writeImage(picture, BookFixture::plainImage(QSize(600, 960), Qt::cyan)))
-        return QString();
-    for (int i = 0; i < pages; ++i)
+    QDir().mkpath(folder + QStringLiteral("-art"));
+    for (int i = 0; i < pages; ++i) {
+        const QString picture = folder + QStringLiteral("-art/p%1.png").arg(i);
+        if (!BookFixture::writeImage(picture,
+                BookFixture::plainImage(QSize(600, 960), QColor::fromHsv(i * 40, 80, 255))))
+            return QString();
         book->insertImagePage(KIDS_BOOK, i)->updateImagePath(picture, QString(), QRect());
+    }
     if (!QTest::qWaitFor([&book] { return book->isSaveEnabled(); }, WAIT_MS))
         return QString();
     return book->save() ? book->getOPFFilePath() : QString();
@@ -84,20 +96,20 @@ class NoticesTest : public MainWindowFixture
     Q_OBJECT
 
 private slots:
+    // Told as the book opens, or of a picture not shown as a page is shown: the console is
+    // shown with the book.
     void theAuthorIsToldWhereSheLooks_data()
     {
         QTest::addColumn<QString>("what");
-        // Told as the book opens: the console is shown with the book.
-        QTest::addColumn<bool>("opening");
         QTest::addColumn<QStringList>("told");
         QTest::newRow("a save finished from its journal")
-            << "journal" << true
+            << "journal"
             << QStringList { "The last save of this book was cut short",
                    "finished from its journal" };
         QTest::newRow("a picture that a page of another tool names")
-            << "foreign page" << false << QStringList { "drawing.png is not shown: it is" };
+            << "foreign page" << QStringList { "drawing.png is not shown: it is" };
         QTest::newRow("a page picture of more than 100 million pixels")
-            << "huge picture" << false
+            << "huge picture"
             << QStringList { "p0.png is not shown: it measures 12000 × 9000; the program "
                              "takes no page image of more than 100 million pixels" };
     }
@@ -105,7 +117,6 @@ private slots:
     void theAuthorIsToldWhereSheLooks()
     {
         QFETCH(QString, what);
-        QFETCH(bool, opening);
         QFETCH(QStringList, told);
         load(NO_BOOK);
         const QString folder = m_dir.filePath(QStringLiteral("told%1").arg(++m_books));
@@ -149,7 +160,7 @@ private slots:
         for (const QString& part : told)
             QTRY_VERIFY2_WITH_TIMEOUT(
                 pane->toPlainText().contains(part), qPrintable(pane->toPlainText()), WAIT_MS);
-        QCOMPARE(console->isVisible(), opening);
+        QTRY_VERIFY_WITH_TIMEOUT(console->isVisible(), WAIT_MS);
         QVERIFY(!pane->toPlainText().contains("before the book"));
         QCOMPARE(pane->toPlainText().count(told.first()), 1);
         // Kept, however the window goes on.
@@ -157,14 +168,226 @@ private slots:
         for (const QString& part : told)
             QVERIFY2(pane->toPlainText().contains(part), qPrintable(pane->toPlainText()));
         console->hide();
-        // The page list shows the page as the page shows itself: without the picture it
-        // refuses.
+        // The page list shows the page as the page shows itself: the picture it refuses
+        // marked, not read.
         if (what == "huge picture") {
             const QImage thumbnail
                 = BookFixture::madeThumbnail(controller()->getBook()->getPage(0)).toImage();
             QVERIFY(!thumbnail.isNull());
-            QCOMPARE(QColor(thumbnail.pixel(thumbnail.rect().center())), QColor(Qt::white));
+            QCOMPARE(QColor(thumbnail.pixel(2, 2)), NOT_SHOWN_GREY);
         }
+    }
+
+    void aPictureNotShownIsMarkedWhereItWouldBe_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("more pixels than a page picture may have") << "pixels"
+                                                                  << "it measures 12000 × 9000";
+        QTest::newRow("a link out of the book") << "outside"
+                                                << "it lies outside the book folder";
+        QTest::newRow("a named pipe") << "pipe"
+                                      << "it is not a regular file";
+        QTest::newRow("a drawing under a picture's name") << "drawing"
+                                                          << "it is an SVG drawing";
+    }
+
+    // A picture that a page's side shows and the program does not read is marked where the
+    // author looks for it, with why: the page list's thumbnail and the row's tool tip, the
+    // side in the design view and in the preview; the console shows why by itself, once; and
+    // the refusal of the build names the page that shows it. Nothing of it reads the picture.
+    void aPictureNotShownIsMarkedWhereItWouldBe()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        load(NO_BOOK);
+        const QString folder = m_dir.filePath(QStringLiteral("marked%1").arg(++m_books));
+        const QString opf = savedBook(folder, 2);
+        QVERIFY(!opf.isEmpty());
+        // The second page's picture, as its stylesheet names it.
+        const QRegularExpression url(QStringLiteral("url\\(([^)]+)\\)"));
+        const QString named
+            = url.match(QString::fromUtf8(readFile(folder + "/html/mrvk-wq-style-Page-1.css")))
+                  .captured(1);
+        QVERIFY(!named.isEmpty());
+        const QString picture = QDir::cleanPath(folder + "/html/" + named);
+        const QString place = QDir(folder).relativeFilePath(picture);
+        QVERIFY(QFile::remove(picture));
+        QFile::remove(QFileUtils::getThumbFileName(picture));
+        // What the program must not read: the picture, or what its link leads to.
+        QString target = picture;
+        if (kind == "pixels") {
+            QImage huge(12000, 9000, QImage::Format_Mono);
+            huge.fill(1);
+            QVERIFY(huge.save(picture, "PNG"));
+        } else if (kind == "outside") {
+            target = m_dir.filePath(QStringLiteral("elsewhere%1.png").arg(m_books));
+            QVERIFY(
+                BookFixture::writeImage(target, BookFixture::plainImage(QSize(60, 96), Qt::red)));
+            QVERIFY(QFile::link(target, picture));
+        } else if (kind == "pipe") {
+            QVERIFY(::mkfifo(QFile::encodeName(picture).constData(), 0600) == 0);
+        } else {
+            QVERIFY(writeFile(
+                picture, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"6\" height=\"6\"/>"));
+        }
+        ConsoleDock* console = window()->getConsoleDock();
+        auto* pane = console->findChild<QTextEdit*>();
+        console->hide();
+
+        controller()->openBookAction(opf);
+        FixedLayoutBook* book = controller()->getBook();
+        QVERIFY(book);
+        QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager(), WAIT_MS);
+        auto* list = window()->findChild<FileBrowserTree*>();
+        QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItem(0)->childCount(), 2, WAIT_MS);
+        Page* page = book->getPage(1);
+        const QString told
+            = "Image " + QDir::toNativeSeparators(place) + " is not shown: " + reason;
+
+        // The console shows why, by itself, once.
+        QTRY_VERIFY_WITH_TIMEOUT(console->isVisible(), WAIT_MS);
+        QTRY_VERIFY2_WITH_TIMEOUT(pane->toPlainText().contains(" is not shown: " + reason),
+            qPrintable(pane->toPlainText()), WAIT_MS);
+        QCOMPARE(pane->toPlainText().count(" is not shown: "), 1);
+        console->hide();
+
+        // The page list: the row says why, and its thumbnail marks the picture, grey with the
+        // sign for "not shown" across its middle.
+        const QString tip = list->topLevelItem(0)->child(1)->toolTip(0);
+        QVERIFY2(tip.contains(told), qPrintable(tip));
+        QVERIFY(list->topLevelItem(0)->child(0)->toolTip(0).isEmpty());
+        const QImage thumbnail = BookFixture::madeThumbnail(page).toImage();
+        QVERIFY(!thumbnail.isNull());
+        QCOMPARE(QColor(thumbnail.pixel(2, 2)), NOT_SHOWN_GREY);
+        QCOMPARE(QColor(thumbnail.pixel(thumbnail.rect().center())), NOT_SHOWN_SIGN);
+
+        // Nothing shows the picture from now on: the views mark it without asking for it.
+        AccessWatch watch;
+        const bool watching = SecludedFolder::isEntered() && watch.watch(target);
+        QTreeWidgetItem* row = list->topLevelItem(0)->child(1);
+        list->scrollToItem(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window()->getTabManager()->getActivePage() == page && designPageStarted(), WAIT_MS);
+        const QString side = QStringLiteral("document.querySelector('.singlePage')");
+        QVERIFY2(runInDesignPage("getComputedStyle(" + side + ").backgroundImage")
+                     .toString()
+                     .contains("not-shown.svg"),
+            qPrintable(
+                runInDesignPage("getComputedStyle(" + side + ").backgroundImage").toString()));
+        const QString mark
+            = runInDesignPage("getComputedStyle(" + side + ", '::after').content").toString();
+        QVERIFY2(mark.contains(told), qPrintable(mark));
+        // Nothing of the mark is the page's.
+        QVERIFY(!runInDesignPage("WQKidsEdit.getHTMLBody()").toString().contains("not shown"));
+
+        ui()->actionPreview->trigger();
+        QTabBar* bar = ui()->pageTabWidget->tabBar();
+        const auto clickTab = [bar](const QString& title) {
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->tabText(i) == title)
+                    QTest::mouseClick(
+                        bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+        };
+        clickTab(QStringLiteral("HTML Preview"));
+        QCOMPARE(window()->getTabManager()->getCurrentTabIndex(), int(TabManager::PREVIEW_TAB));
+        auto* preview
+            = static_cast<PreviewTab*>(window()->getTabManager()->getTab(TabManager::PREVIEW_TAB));
+        const auto inPreview = [preview](const QString& script) {
+            return preview->getWebView()
+                ->page()
+                ->mainFrame()
+                ->evaluateJavaScript(script)
+                .toString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(
+            inPreview("getComputedStyle(" + side + ", '::after').content").contains(told), WAIT_MS);
+        if (watching) {
+            const QStringList events = watch.events();
+            QVERIFY2(events.isEmpty(), qPrintable(events.join('\n')));
+        }
+        clickTab(QStringLiteral("Design"));
+        ui()->actionPreview->trigger();
+        QVERIFY(!console->isVisible());
+
+        // The build's refusal names the page that shows the picture, as the page list does.
+        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Ok) });
+        controller()->previewAction();
+        QVERIFY(answerer.done());
+        const QString refused = answerer.seen().first();
+        QVERIFY2(refused.contains(
+                     QDir::toNativeSeparators(place) + " on " + page->getName() + ": " + reason),
+            qPrintable(refused));
+        console->hide();
+    }
+
+    // The book's stylesheet that the program does not read is told once, in one wording, as the
+    // book opens: not again when the page shown asks for it.
+    void anUnreadStyleSheetIsToldOnce()
+    {
+        load(NO_BOOK);
+        const QString folder = m_dir.filePath(QStringLiteral("sheet%1").arg(++m_books));
+        const QString opf = savedBook(folder);
+        QVERIFY(!opf.isEmpty());
+        const QString css = folder + "/html/mrvk-wq-style-template.css";
+        QVERIFY(writeSparseFile(css, readFile(css), FileLimits::PAGE_BYTES + 1));
+        ConsoleDock* console = window()->getConsoleDock();
+        auto* pane = console->findChild<QTextEdit*>();
+
+        controller()->openBookAction(opf);
+        FixedLayoutBook* book = controller()->getBook();
+        QVERIFY(book);
+        QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager() && designPageStarted(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(console->isVisible(), WAIT_MS);
+        // Whatever the page's showing told comes before a line told after it.
+        book->queueConsoleMessage(QStringLiteral("after the page"));
+        QTRY_VERIFY_WITH_TIMEOUT(pane->toPlainText().contains("after the page"), WAIT_MS);
+        const QString text = pane->toPlainText();
+        QCOMPARE(text.count("mrvk-wq-style-template.css"), 1);
+        QVERIFY2(text.contains("mrvk-wq-style-template.css is not read: it is too large"),
+            qPrintable(text));
+        console->hide();
+    }
+
+    // What a save changed of a page's form that the author did not is shown her: the console
+    // comes up with it.
+    void aPageSavedInAnotherFormShowsTheConsole()
+    {
+        load(NO_BOOK);
+        const QString folder = m_dir.filePath(QStringLiteral("form%1").arg(++m_books));
+        const QString opf = savedBook(folder);
+        QVERIFY(!opf.isEmpty());
+        // A page as another program writes it: HTML that is no XML.
+        QVERIFY(writeFile(folder + "/html/Page-0.html",
+            "<html><head><title>Elsewhere</title></head><body><p>Made elsewhere<br></p>"
+            "</body></html>\n"));
+        ConsoleDock* console = window()->getConsoleDock();
+        auto* pane = console->findChild<QTextEdit*>();
+        controller()->openBookAction(opf);
+        QVERIFY(controller()->getBook());
+        QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager(), WAIT_MS);
+        console->hide();
+
+        ui()->actionHtml_View->trigger();
+        QTabBar* bar = ui()->pageTabWidget->tabBar();
+        QTest::mouseClick(
+            bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TabManager::HTML_TAB).center());
+        TabManager* tabs = window()->getTabManager();
+        QTRY_COMPARE_WITH_TIMEOUT(tabs->getCurrentTabIndex(), int(TabManager::HTML_TAB), WAIT_MS);
+        auto* editor = static_cast<HTMLViewTab*>(tabs->getTab(TabManager::HTML_TAB))->getEditor();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->document()->find("</body>").isNull(), WAIT_MS);
+        QTextCursor cursor = editor->document()->find(QStringLiteral("</body>"));
+        cursor.setPosition(cursor.selectionStart());
+        editor->setTextCursor(cursor);
+        QTest::keyClicks(editor, QStringLiteral("<p>More</p>"));
+        QVERIFY(!console->isVisible());
+        ui()->actionSave->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(console->isVisible(), WAIT_MS);
+        QVERIFY2(
+            pane->toPlainText().contains("was saved as XHTML"), qPrintable(pane->toPlainText()));
+        QVERIFY(PageLoader::isXhtml(QString::fromUtf8(readFile(folder + "/html/Page-0.html"))));
+        console->hide();
     }
 
     void aPageNestedTooDeepIsLeftOut_data()

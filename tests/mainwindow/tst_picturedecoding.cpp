@@ -605,7 +605,9 @@ private slots:
         QObject owner;
         bool ran = false;
         ScaleImageThread::queue(std::make_shared<ThumbnailJob>(ThumbnailRecipe(), &owner, nullptr,
-            [&ran](const QImage& /*thumbnail*/, const QString& /*problem*/) { ran = true; }));
+            [&ran](const QImage& /*thumbnail*/, const QString& /*problem*/, const Refusal&) {
+                ran = true;
+            }));
         QTRY_VERIFY_WITH_TIMEOUT(ran, WAIT_MS);
         QCOMPARE(decodes.count(), 1);
         QCOMPARE(BookFixture::bookFiles(folder), before);

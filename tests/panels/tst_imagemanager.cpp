@@ -261,8 +261,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(std::all_of(pictures.cbegin(), pictures.cend(), told), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(
             list->item(0)->icon().pixmap(32).toImage().pixelColor(16, 16), QColor(Qt::blue), 30000);
-        for (int row = 1; row < list->count(); ++row)
-            QVERIFY(list->item(row)->icon().pixmap(32).isNull());
+        // A picture the program does not read is listed as the grey mark for "not shown",
+        // saying why.
+        for (int row = 1; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            QVERIFY2(!item->icon().isNull(), qPrintable(pictures.value(row - 1)));
+            QCOMPARE(item->icon().pixmap(32).toImage().pixelColor(1, 1), QColor(0xd8, 0xd8, 0xd8));
+            QVERIFY2(
+                item->toolTip().contains(" is not shown: it is "), qPrintable(item->toolTip()));
+        }
         const QStringList events = watch.events();
         QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
         QCOMPARE(hostile.connections(), 0);
