@@ -66,6 +66,17 @@ const QString DEFAULT_VENDOR_PORTAL_LINK = QStringLiteral("https://vendors.velbi
 // 255 bytes.
 const int PROPOSED_NAME_LENGTH = 64;
 
+// The start of the title that names the proposed file: a character outside the first plane,
+// two in the title's text, is kept whole or not at all.
+QString proposedName(const QString& title)
+{
+    if (title.size() <= PROPOSED_NAME_LENGTH)
+        return title;
+    return title.left(title.at(PROPOSED_NAME_LENGTH - 1).isHighSurrogate()
+            ? PROPOSED_NAME_LENGTH - 1
+            : PROPOSED_NAME_LENGTH);
+}
+
 QString absolute(const QString& path)
 {
     return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
@@ -615,7 +626,7 @@ void BookController::exportAction()
     disconnect(m_grevlinBuilder, &GrevlinBuilder::buildFinished, nullptr, nullptr);
     // The title names the file, as far as a file name goes.
     const QString proposed = QFileInfo(m_book->getOPFFilePath()).absolutePath() + QDir::separator()
-        + m_book->getBookMetadata().title.left(PROPOSED_NAME_LENGTH) + QStringLiteral(".quib");
+        + proposedName(m_book->getBookMetadata().title) + QStringLiteral(".quib");
     const QString file = QFileDialog::getSaveFileName(
         nullptr, tr("Save for Publishing"), proposed, tr("Ebooks (*.quib)"));
     if (file.isEmpty())

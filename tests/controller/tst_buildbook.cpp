@@ -13,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -366,6 +368,50 @@ private slots:
         QCOMPARE(answerer.seen().size(), shown ? 2 : 1);
         if (shown)
             QVERIFY(QSettings().value(BookController::DONT_SHOW_PUBLISHING_INFO_KEY).toBool());
+    }
+
+    void exportProposesTheTitlesStart_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("proposed");
+        const QString letters
+            = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                             "0123456789-_#$%");
+        QTest::newRow("a title of 64 characters") << letters.left(64) << letters.left(64);
+        QTest::newRow("a longer title") << letters << letters.left(64);
+        // A character outside the first plane is two in the title's text: it is kept whole or
+        // not at all.
+        const QString smile = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("a character outside the first plane at the cut")
+            << letters.left(63) + smile + "tail" << letters.left(63);
+        QTest::newRow("one just before it")
+            << letters.left(62) + smile + "tail" << letters.left(62) + smile;
+    }
+
+    // The file Save for Publishing proposes is named by the title, by its start where it is
+    // longer than a file name takes with room to spare.
+    void exportProposesTheTitlesStart()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, proposed);
+        AvailableMemory memory(PLENTY);
+        BookController controller;
+        const QString folder = freshFolder();
+        controller.newBook(kidsMetadata(title), folder);
+        QVERIFY(controller.getBook());
+        QString shown;
+        QString opened;
+        DialogAnswerer answerer({ DialogAnswerer::Answer("QFileDialog", [&](QWidget* dialog) {
+            auto* files = static_cast<QFileDialog*>(dialog);
+            opened = files->directory().absolutePath();
+            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                shown = name->text();
+            files->reject();
+        }) });
+        controller.exportAction();
+        QVERIFY(answerer.done());
+        QCOMPARE(shown, proposed + ".quib");
+        QCOMPARE(opened, QDir(folder).absolutePath());
     }
 
     void failedCopyShowsNoPublishingInformation()

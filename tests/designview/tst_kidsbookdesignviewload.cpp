@@ -239,6 +239,49 @@ private slots:
         QVERIFY(page->getEditedHTML().contains(QStringLiteral(">Typed<")));
     }
 
+    // What comes beyond the most that is held for a page getting ready is refused, and said
+    // once in the log (the author hears the system's beep): what was held before it reaches
+    // the page once it is ready, in its order, and nothing of what was refused.
+    void inputBeyondWhatIsHeldIsRefused()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, gridBody());
+        m_view = std::make_unique<KidsBookDesignView>();
+        m_view->resize(1400, 1000);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
+        KidsBookDesignView::holdReadyReports(true);
+        const auto letGo = qScopeGuard([] { KidsBookDesignView::holdReadyReports(false); });
+        QVERIFY(m_view->setPageAndUpdateView(page));
+        QTRY_VERIFY_WITH_TIMEOUT(run("pageLoaded").toBool(), 15000);
+        QWebView* view = m_view->getWebView();
+        HeldInput* held = m_view->getHeldInput();
+        const QWebElement text = designFrame()->findFirstElement("#mrvk-wq-txt-g12");
+        QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier,
+            designFrame()->geometry().topLeft() + text.geometry().center());
+        QTest::keyClicks(view, QStringLiteral("Typed"));
+        LogCapture log;
+        // Keys that type nothing fill what is held up to the most it takes.
+        for (int key = 0; key < HeldInput::MOST_HELD && held->heldCount() < HeldInput::MOST_HELD;
+             ++key)
+            QTest::keyClick(view, Qt::Key_Shift);
+        QCOMPARE(held->heldCount(), HeldInput::MOST_HELD);
+        QTest::keyClicks(view, QStringLiteral("Lost"));
+        QCOMPARE(held->heldCount(), HeldInput::MOST_HELD);
+        QCOMPARE(
+            log.count("WARN", "Too much input while the page gets ready; the rest is refused"), 1);
+        KidsBookDesignView::holdReadyReports(false);
+        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        QTRY_COMPARE_WITH_TIMEOUT(held->heldCount(), 0, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            run("$('#mrvk-wq-txt-g12').text()").toString(), QStringLiteral("Typed"), 15000);
+        // What the author does now reaches the page at once.
+        QTest::keyClicks(view, QStringLiteral("!"));
+        QCOMPARE(held->heldCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            run("$('#mrvk-wq-txt-g12').text()").toString(), QStringLiteral("Typed!"), 15000);
+    }
+
     void saveBeforeReadyLeavesThePage()
     {
         KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, spreadBody({ box(100, "Kept") }));

@@ -17,6 +17,7 @@
 #include "model/KidsBookPage.h"
 #include "model/ScaleImageThread.h"
 #include "package/BookController.h"
+#include "runners/RunnerFixture.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -405,21 +406,53 @@ private slots:
         QCOMPARE(BookFixture::bookFiles(book->getBookFolder()), disk);
     }
 
-    // An even number of sides fills whole pages: put before the page not read, they move no
-    // side of it and are added (an odd number would, anUnreadPageStaysThroughEveryChange).
-    void wholePagesAddedBeforeAnUnreadPageAreTaken()
+    void pagesAddedBeforeAnUnreadPage_data()
     {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("two pictures") << QString();
+        QTest::newRow("a PDF of three pages") << "story.pdf";
+        QTest::newRow("a TIFF of three pages") << "scan.tiff";
+    }
+
+    // An even number of sides fills whole pages: put before the page not read, they move no
+    // side of it and are added (an odd number would, anUnreadPageStaysThroughEveryChange). A
+    // PDF or a TIFF tells its number of sides only once it is read, and one of three pages
+    // would leave the sides after the place to close up through the page not read: such files
+    // are refused before anything is read, saying why, and nothing changes.
+    void pagesAddedBeforeAnUnreadPage()
+    {
+        QFETCH(QString, file);
         FixedLayoutBook* book = openWithUnreadPage("large");
         QVERIFY(book);
-        {
+        const QStringList expected { "p1,p2", "p3,p4", "unread", "p7,p8", "p9,p10" };
+        if (file.isEmpty()) {
             DialogAnswerer answers({ addPagesAt("After Page", 1) });
             m_manager->addPages(false, m_manager->pictures(2, QSize(500, 800), "e"), INSERT_AT_END);
             QVERIFY(answers.done());
             QCOMPARE(answers.seen().size(), 1);
+            QCOMPARE(sides(book),
+                QStringList({ "p1,p2", "e1,e2", "p3,p4", "unread", "p7,p8", "p9,p10" }));
+            QTRY_VERIFY_WITH_TIMEOUT(!book->isBookDirty(), WAIT_MS);
+            return;
         }
-        QCOMPARE(
-            sides(book), QStringList({ "p1,p2", "e1,e2", "p3,p4", "unread", "p7,p8", "p9,p10" }));
-        QTRY_VERIFY_WITH_TIMEOUT(!book->isBookDirty(), WAIT_MS);
+        const QString path = m_manager->path(file);
+        const QList<QColor> colours { Qt::red, Qt::green, Qt::blue };
+        if (file.endsWith(".pdf"))
+            RunnerFixture::writePdf(path, colours, 144);
+        else
+            QCOMPARE(RunnerFixture::writeTiff(path, colours, false, QSize(500, 800)), QString());
+        const QMap<QString, QByteArray> disk = BookFixture::bookFiles(book->getBookFolder());
+        DialogAnswerer answers(
+            { addPagesAt("After Page", 1), DialogAnswerer::press(QMessageBox::Ok) });
+        m_manager->addPages(false, { path }, INSERT_AT_END);
+        QVERIFY(answers.done());
+        const QString told = answers.seen().last();
+        QVERIFY2(told.contains("Nothing was added") && told.contains("through Page-3")
+                && told.contains("it is too large")
+                && told.contains("known only once they are read"),
+            qPrintable(told));
+        QCOMPARE(sides(book), expected);
+        QCOMPARE(BookFixture::bookFiles(book->getBookFolder()), disk);
     }
 
     // Nor is a page stylesheet written that the program would not read again: the save fails,

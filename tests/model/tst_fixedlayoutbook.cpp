@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -298,6 +299,47 @@ private slots:
         QVERIFY(!QFileInfo::exists(book.getFontCSSPath()));
         QCOMPARE(book.getOpfDocument()->elementsByTagName("item").count(), items);
         QVERIFY(!book.isBookDirty());
+    }
+
+    void aFontIsTakenUpToItsLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("64 MiB") << (qint64(64) << 20);
+        QTest::newRow("a byte more") << (qint64(64) << 20) + 1;
+    }
+
+    // A font of 64 MiB (a font's bytes, then a hole that takes no room on disk) is the
+    // largest the program reads: it is added whole. One a byte larger is refused, naming the
+    // limit, and nothing of it goes into the book.
+    void aFontIsTakenUpToItsLimit()
+    {
+        QFETCH(qint64, size);
+        const bool taken = size == qint64(64) << 20;
+        const QString folder = freshFolder(m_dir);
+        TestBook book(folder, metadata());
+        const QString font = freshFolder(m_dir) + "/Edge.ttf";
+        const QByteArray dejaVu = readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        QVERIFY(writeSparseFile(font, dejaVu, size));
+        const QString copy = folder + "/fonts/Edge.ttf";
+        // The copy takes its whole size on disk.
+        const auto removeCopy = qScopeGuard([&copy] { QFile::remove(copy); });
+        QString refusal;
+        QCOMPARE(book.addEmbeddedFont(font, &refusal), taken);
+        if (taken) {
+            QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+            QCOMPARE(QFileInfo(copy).size(), size);
+            QFile copied(copy);
+            QVERIFY(copied.open(QIODevice::ReadOnly));
+            QCOMPARE(copied.read(dejaVu.size()), dejaVu);
+            QCOMPARE(book.getOpfDocument()->getManifestItem("Edge").attribute("href"),
+                QStringLiteral("fonts/Edge.ttf"));
+        } else {
+            QVERIFY2(refusal.contains("the program reads no file of its kind larger than 64 MB"),
+                qPrintable(refusal));
+            QVERIFY(!QFileInfo::exists(copy));
+            QVERIFY(book.getOpfDocument()->getManifestItem("Edge").isNull());
+            QVERIFY(!book.isBookDirty());
+        }
     }
 
     void charsetInCapitalsIsKept()

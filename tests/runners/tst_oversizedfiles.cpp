@@ -13,6 +13,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,11 +102,26 @@ private slots:
     {
         QTest::addColumn<QString>("picture");
         QTest::addColumn<qint64>("size");
-        QTest::newRow("the book as it is") << QString() << qint64(0);
+        QTest::addColumn<QString>("filled");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("the book as it is") << QString() << qint64(0) << QString() << QStringList();
         // Within the picture limit, but its bytes pack into a thousandth of their size: the
         // book's files unpack to far more than any reader takes from an archive of its size.
         QTest::newRow("a picture that packs into nothing")
-            << "images/one.png" << (qint64(64) << 20);
+            << "images/one.png" << (qint64(64) << 20) << QString()
+            << QStringList { "Error: The book is not packed: its files take ",
+                   "neither the previewer nor the program opens a book whose files take more "
+                   "than 100 times their packed size" };
+        // A package within its limit whose title or language (5 MiB of letters) makes the
+        // manifest larger than a reader reads: the compiler says what fills it.
+        const QString manifest = "Error: The book is not packed: its manifest takes %1 MB for "
+                                 "its 3 pages, 5 MB of them its %2, and neither the previewer "
+                                 "nor the program reads a manifest larger than 4 MB";
+        QTest::newRow("a title that fills the manifest")
+            << QString() << qint64(0) << "title" << QStringList { manifest.arg("5.0", "title") };
+        QTest::newRow("a language that fills the manifest")
+            << QString() << qint64(0) << "language"
+            << QStringList { manifest.arg("5.0", "language") };
     }
 
     // A book the compiler packs is one the previewer shows; one the previewer would refuse
@@ -114,21 +130,33 @@ private slots:
     {
         QFETCH(QString, picture);
         QFETCH(qint64, size);
+        QFETCH(QString, filled);
+        QFETCH(QStringList, said);
         const QString folder = freshFolder(m_dir, "agreed");
         const QString opf = makeBook(folder);
         if (!picture.isEmpty())
             QVERIFY(writeSparseFile(folder + "/" + picture, pictureHead(), size));
+        if (!filled.isEmpty()) {
+            const QByteArray element = "dc:" + filled.toLatin1();
+            QByteArray package = readFile(opf);
+            const int start = package.indexOf("<" + element + ">") + element.size() + 2;
+            const int end = package.indexOf("</" + element + ">");
+            QVERIFY(start > element.size() && end > start);
+            // Letters in no order, which pack no better than a text does.
+            QByteArray letters(5 << 20, 'a');
+            QRandomGenerator random(5);
+            for (char& letter : letters)
+                letter = char('a' + random.bounded(26));
+            QVERIFY(writeFile(opf, package.replace(start, end - start, letters)));
+        }
         QProcess grevlin;
         grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "book.quib", opf });
         QVERIFY(grevlin.waitForFinished(60000));
         const QString output = QString::fromUtf8(grevlin.readAllStandardOutput());
-        if (!picture.isEmpty()) {
+        if (!said.isEmpty()) {
             QCOMPARE(grevlin.exitCode(), 2);
-            QVERIFY2(output.contains("Error: The book is not packed: its files take "),
-                qPrintable(output));
-            QVERIFY2(output.contains("neither the previewer nor the program opens a book whose "
-                                     "files take more than 100 times their packed size"),
-                qPrintable(output));
+            for (const QString& part : said)
+                QVERIFY2(output.contains(part), qPrintable(output));
             QVERIFY(!QFileInfo::exists(folder + "/book.quib"));
             return;
         }

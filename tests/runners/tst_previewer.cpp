@@ -5,6 +5,7 @@
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/ExternalProgramUtils.h"
+#include "foundation/InterfaceLanguage.h"
 #include "foundation/PictureGuard.h"
 #include "package/VelbinPreviewerHelper.h"
 #include "tools/previewer/PreviewWindow.h"
@@ -317,6 +318,25 @@ private slots:
         QCOMPARE(window.currentPage(), 0);
         QTest::keyClick(&window, Qt::Key_Left);
         QCOMPARE(window.currentPage(), 0);
+    }
+
+    // A title of any length (a package's entities may make one of millions of characters)
+    // shows by its start in the window's title, as the program shows it.
+    void aLongTitleShowsItsStart()
+    {
+        const QString folder = m_dir.filePath("titled");
+        const QString opf = makeBook(folder);
+        const QString title(InterfaceLanguage::SHOWN_LENGTH + 1, QLatin1Char('Q'));
+        QVERIFY(writeFile(opf, readFile(opf).replace("Three Pages", title.toUtf8())));
+        QProcess grevlin;
+        grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "titled.quib", opf });
+        QVERIFY(grevlin.waitForFinished(30000));
+        QCOMPARE(grevlin.exitCode(), 0);
+        PreviewWindow window;
+        QVERIFY2(window.openBook(folder + "/titled.quib"), qPrintable(window.message()));
+        QCOMPARE(window.windowTitle(),
+            QString(InterfaceLanguage::SHOWN_LENGTH, QLatin1Char('Q')) + QChar(0x2026)
+                + " - Velbin Previewer");
     }
 
     void pagesShowTheAuthorsDocument()

@@ -314,17 +314,48 @@ bool QuibBuilder::writeSource(const QString& archivePath, const QStringList& fil
                     .arg(FileLimits::sizeText(ArchiveUtils::MAX_EXTRACTED_BYTES)));
 }
 
+namespace {
+// What makes most of a manifest of total bytes, as a clause (", 7.5 MB of them its title"):
+// a title or a language of millions of characters, which a package's entities may make, or a
+// page's document name. Empty when no one of them makes more than half of it.
+QString largestPart(const QJsonObject& manifest, qint64 total)
+{
+    QString largest;
+    qint64 largestBytes = 0;
+    const auto weigh = [&](const QJsonValue& text, const QString& what) {
+        // The text as the manifest holds it, escapes and all, without its quotes.
+        const qint64 bytes
+            = QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact).size() - 4;
+        if (bytes > largestBytes) {
+            largestBytes = bytes;
+            largest = what;
+        }
+    };
+    weigh(manifest.value(QStringLiteral("title")), QStringLiteral("its title"));
+    weigh(manifest.value(QStringLiteral("language")), QStringLiteral("its language"));
+    const QJsonArray pages = manifest.value(QStringLiteral("pages")).toArray();
+    for (int i = 0; i < pages.size(); ++i)
+        weigh(pages.at(i).toObject().value(QStringLiteral("document")),
+            QStringLiteral("the document name of its page %1").arg(i + 1));
+    if (2 * largestBytes <= total)
+        return QString();
+    return QStringLiteral(", %1 of them %2").arg(FileLimits::sizeText(largestBytes), largest);
+}
+} // namespace
+
 bool QuibBuilder::writeQuib(const QString& quibPath, const QString& sourcePath)
 {
     // A book is packed only for a reader to open it.
-    const QByteArray contents = manifest();
+    const QJsonObject object = manifest();
+    const QByteArray contents = QJsonDocument(object).toJson();
     if (contents.size() > QuibFormat::MANIFEST_BYTES)
         return fail(QStringLiteral("Error: The book is not packed: its manifest takes %1 for its "
-                                   "%2 pages, and neither the previewer nor the program reads a "
-                                   "manifest larger than %3")
+                                   "%2 pages%3, and neither the previewer nor the program reads a "
+                                   "manifest larger than %4")
                         .arg(FileLimits::sizeText(contents.size()))
                         .arg(m_pages.size())
-                        .arg(FileLimits::sizeText(QuibFormat::MANIFEST_BYTES)));
+                        .arg(largestPart(object, contents.size()),
+                            FileLimits::sizeText(QuibFormat::MANIFEST_BYTES)));
     ZipWriter zip(quibPath);
     bool written = zip.open()
         && zip.addData(
@@ -338,7 +369,7 @@ bool QuibBuilder::writeQuib(const QString& quibPath, const QString& sourcePath)
     return written || fail(QStringLiteral("Error: %1").arg(zip.errorString()));
 }
 
-QByteArray QuibBuilder::manifest() const
+QJsonObject QuibBuilder::manifest() const
 {
     QJsonObject object { { QStringLiteral("format"), QuibFormat::FORMAT_VERSION },
         { QStringLiteral("title"), m_package.title() },
@@ -348,7 +379,7 @@ QByteArray QuibBuilder::manifest() const
         { QStringLiteral("source"), sourceEntry() }, { QStringLiteral("pages"), m_pages } };
     if (!m_coverEntry.isEmpty())
         object.insert(QStringLiteral("cover"), m_coverEntry);
-    return QJsonDocument(object).toJson();
+    return object;
 }
 
 QString QuibBuilder::sourceEntry() const

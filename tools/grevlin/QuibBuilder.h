@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QStringList>
 
 class ProgressWriter;
@@ -51,7 +52,7 @@ private:
     // whoever unpacks it takes from an archive of its size (ArchiveUtils::extractionLimit).
     bool writeSource(const QString& archivePath, const QStringList& files);
     bool writeQuib(const QString& quibPath, const QString& sourcePath);
-    QByteArray manifest() const;
+    QJsonObject manifest() const;
     QString sourceEntry() const;
     bool fail(const QString& error);
 
