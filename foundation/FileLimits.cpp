@@ -1,6 +1,7 @@
 #include "foundation/FileLimits.h"
 
 #include "foundation/InterfaceLanguage.h"
+#include "foundation/MarkupCount.h"
 #include "foundation/MarkupReader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/PictureReader.h"
@@ -220,14 +221,24 @@ QString FileLimits::entityClause(const QStringList& entities, qint64 limit)
         .arg(InterfaceLanguage::locale().createSeparatedList(references), sizeText(limit));
 }
 
-QString FileLimits::entityRefusal(const QString& markup, qint64 limit)
+int FileLimits::writtenMark(qint64 limit)
 {
-    // What the text holds by itself is the size limit's to refuse.
-    const qint64 cap = qMax<qint64>(limit, markup.size());
-    QStringList entities;
-    if (MarkupReader::expandedLength(markup, cap, &entities) <= cap)
-        return QString();
-    return entityClause(entities, limit);
+    return limit == PAGE_BYTES ? MarkupCount::MARK_BYTES : 0;
+}
+
+Refusal FileLimits::countRefusal(const QString& markup, qint64 limit)
+{
+    const MarkupCount::Result count = MarkupCount::of(markup, limit, writtenMark(limit));
+    if (count.length <= limit)
+        return Refusal();
+    if (count.uncounted)
+        return Refusal(Refusal::Kind::DocumentTypeUnread);
+    if (count.defaults)
+        return Refusal::defaults(limit);
+    if (!count.entities.isEmpty())
+        return Refusal::entities(count.entities, limit);
+    // The text alone: as large as a file of it, written.
+    return Refusal::tooLarge(MarkupCount::plainLength(markup, writtenMark(limit)), limit);
 }
 
 QString FileLimits::markupRefusal(const QString& markup, qint64 limit, qsizetype* at)
@@ -238,12 +249,8 @@ QString FileLimits::markupRefusal(const QString& markup, qint64 limit, qsizetype
 Refusal FileLimits::markupRefusalOf(const QString& markup, qint64 limit, qsizetype* at)
 {
     const MarkupReader::Reading xml = MarkupReader::scan(markup, limit);
-    if (xml.tooLarge()) {
-        // Counted again only for a refused text, for the names of what makes it so large.
-        QStringList entities;
-        MarkupReader::expandedLength(markup, qMax<qint64>(limit, markup.size()), &entities);
-        return Refusal::entities(entities, limit);
-    }
+    if (xml.tooLarge())
+        return xml.refusal;
     if (xml.wellFormed) {
         if (!xml.tooDeep())
             return Refusal();
@@ -270,8 +277,7 @@ Refusal FileLimits::markupRefusalOf(const QByteArray& bytes, qint64 limit)
     if (bytes.size() > limit)
         return Refusal::tooLarge(bytes.size(), limit);
     QStringList texts;
-    for (const QString& text : { MarkupReader::pageText(bytes), MarkupReader::htmlText(bytes),
-             MarkupReader::xmlText(bytes) }) {
+    for (const QString& text : { MarkupReader::pageText(bytes), MarkupReader::htmlText(bytes) }) {
         if (texts.contains(text))
             continue;
         const Refusal refused = markupRefusalOf(text, limit);

@@ -66,31 +66,36 @@ public:
     // Why markup nested deeper than MARKUP_DEPTH is not read, as a clause for a message ("its
     // elements are nested too deep ...").
     static QString depthClause();
-    // Why markup is not read whose entities make it longer than limit: the clause names the
+    // Why markup is not read whose entities make it larger than limit: the clause names the
     // entities that make the most of it.
     static QString entityClause(const QStringList& entities, qint64 limit);
-    // Why markup text is not to be read: with every entity its document type declares in
-    // place (and every attribute value it gives by default), it reads as more than limit
-    // characters, beyond what the text itself holds (MarkupReader::expandedLength, counted
-    // without building it), as entityClause() says; empty when it does not. A document of a
+    // Why markup text is not to be read, as MarkupCount counts it: with every entity its
+    // document type declares in place (and every attribute value it gives by default), written
+    // as the program writes a file, it is larger than limit; or its document type holds what
+    // the count does not read. A null refusal when it is within the limit. A document of a
     // book reads as no more than the limit of a file of its kind, so that what its readers
-    // build keeps in proportion to that limit whatever its entities hold.
-    static QString entityRefusal(const QString& markup, qint64 limit);
+    // build keeps in proportion to that limit whatever its entities hold, and what the program
+    // reads it can write back.
+    static Refusal countRefusal(const QString& markup, qint64 limit);
+    // The byte-order mark a file of the kind whose limit is limit is written with: a page and
+    // a stylesheet start with one, the package and the navigation do not.
+    static int writtenMark(qint64 limit);
 
     // Why markup is not to be read, as its readers take it, where limit is the most a file of
     // its kind may hold (PAGE_BYTES for a page, PACKAGE_BYTES for the package, the navigation
-    // or an archive's container): its entities make it longer than limit (entityRefusal), or
-    // its elements nest deeper than MARKUP_DEPTH, as depthClause() says; empty when neither.
-    // Markup that the XML rules read whole (MarkupReader::scan) is read as XML by every reader,
-    // so its depth is the XML reader's, with the entities it declares in place; any other is
-    // read as HTML (the web engine's parser, which closes HTML's empty elements, such as br,
-    // img and meta, and keeps no document type's entities), and counted so in one pass
-    // without recursion. When given, at receives where the element that goes too deep starts.
+    // or an archive's container): the count refuses it (countRefusal), or its elements nest
+    // deeper than MARKUP_DEPTH, as depthClause() says; empty when neither. Markup that the XML
+    // rules read whole (MarkupReader::scan) is read as XML by every reader, so its depth is
+    // the XML reader's, with the entities it declares in place; any other is read as HTML
+    // (the web engine's parser, which closes HTML's empty elements, such as br, img and meta,
+    // and keeps no document type's entities), and counted so in one pass without recursion.
+    // When given, at receives where the element that goes too deep starts.
     static QString markupRefusal(const QString& markup, qint64 limit, qsizetype* at = nullptr);
     // The same for the bytes of a file of markup, which are also refused when they are more
-    // than limit (refusal()), in each text the program's readers and the web engine make of
-    // them (MarkupReader::pageText, MarkupReader::htmlText, MarkupReader::xmlText). What a
-    // save writes is measured so: it writes nothing the program would not read again.
+    // than limit (refusal()), in each text the program's readers make of a page's bytes
+    // (MarkupReader::pageText, MarkupReader::htmlText), the only texts any reader or the web
+    // engine is given of it. What a save writes is measured so: it writes nothing the program
+    // would not read again.
     static QString markupRefusal(const QByteArray& bytes, qint64 limit);
     // The same two, the reason kept to be told later, in the language of that moment.
     static Refusal markupRefusalOf(const QString& markup, qint64 limit, qsizetype* at = nullptr);

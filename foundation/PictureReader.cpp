@@ -1,6 +1,8 @@
 #include "foundation/PictureReader.h"
 
+#include "foundation/DocumentType.h"
 #include "foundation/FileLimits.h"
+#include "foundation/MarkupReader.h"
 #include "foundation/PathUtils.h"
 
 #include <QtEndian>
@@ -75,81 +77,37 @@ bool isIconFile(const QByteArray& head)
     return true;
 }
 
-bool isMarkupSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-bool isNameCharacter(char c)
-{
-    return !isMarkupSpace(c) && c != '>' && c != '/' && c != '<';
-}
-
-// Where the construct that opens at from ends (just after its closing text); -1 when head ends
-// before it does.
-int endOf(const QByteArray& head, int from, const char* opening, const char* closing)
-{
-    const int end = head.indexOf(closing, from + int(qstrlen(opening)));
-    return end < 0 ? -1 : end + int(qstrlen(closing));
-}
-
-// Where a document type declaration that opens at from ends: at the first ">" outside its
-// internal subset ("[...]"); -1 when head ends before it does.
-int endOfDeclaration(const QByteArray& head, int from)
-{
-    int depth = 0;
-    for (int at = from + 2; at < head.size(); ++at) {
-        const char c = head.at(at);
-        if (c == '[')
-            ++depth;
-        else if (c == ']')
-            --depth;
-        else if (c == '>' && depth <= 0)
-            return at + 1;
-    }
-    return -1;
-}
-
 enum class Root { None, Found, Unfinished };
 
 // The root element of markup whose first bytes are head: its name in lower case without a
-// prefix, after a byte-order mark, white space, the XML declaration, processing instructions,
-// comments and a document type declaration. None when head is no markup (its first other
-// character is no "<") or holds no element; Unfinished when head ends inside one of those or
-// inside the root element's name.
+// prefix, found past the prolog as the rules of XML read it (DocumentType: a quoted "]" or ">"
+// in the document type ends nothing), in the text a page's bytes are decoded to (a byte-order
+// mark, UTF-16 by its width, a declared encoding). None when head is no markup (its first
+// character past white space is no "<"); Unfinished when head ends, or the prolog breaks the
+// rules, before the root element's name is whole.
 Root rootElementOf(const QByteArray& head, QByteArray* name)
 {
-    int at = head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    for (;;) {
-        while (at < head.size() && isMarkupSpace(head.at(at)))
-            ++at;
-        // Markup without an element draws nothing.
-        if (at >= head.size())
-            return Root::None;
-        if (head.at(at) != '<')
-            return Root::None;
-        int end = 0;
-        if (head.mid(at, 4) == "<!--")
-            end = endOf(head, at, "<!--", "-->");
-        else if (head.mid(at, 2) == "<?")
-            end = endOf(head, at, "<?", "?>");
-        else if (head.mid(at, 2) == "<!")
-            end = endOfDeclaration(head, at);
-        if (end < 0)
-            return Root::Unfinished;
-        if (end > 0) {
-            at = end;
-            continue;
-        }
-        int last = at + 1;
-        while (last < head.size() && isNameCharacter(head.at(last)))
-            ++last;
-        if (last >= head.size())
-            return Root::Unfinished;
-        const QByteArray qualified = head.mid(at + 1, last - at - 1).toLower();
-        *name = qualified.mid(qualified.lastIndexOf(':') + 1);
-        return Root::Found;
-    }
+    const QString text = MarkupReader::pageText(head);
+    int first = 0;
+    while (first < text.size() && (text.at(first).isSpace() || text.at(first) == QChar(0xfeff)))
+        ++first;
+    // Markup without an element draws nothing.
+    if (first >= text.size() || text.at(first) != QLatin1Char('<'))
+        return Root::None;
+    const int root = DocumentType::rootStart(text);
+    // Markup without an element draws nothing.
+    if (root == -2)
+        return Root::None;
+    if (root < 0)
+        return Root::Unfinished;
+    int last = root + 1;
+    while (last < text.size() && !DocumentType::endsName(text.at(last)))
+        ++last;
+    if (last >= text.size())
+        return Root::Unfinished;
+    const QString qualified = text.mid(root + 1, last - root - 1).toLower();
+    *name = qualified.mid(qualified.lastIndexOf(QLatin1Char(':')) + 1).toUtf8();
+    return Root::Found;
 }
 
 // Why a file that is no picture of formats() is refused, by what it holds as far as the

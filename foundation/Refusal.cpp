@@ -1,5 +1,6 @@
 #include "foundation/Refusal.h"
 
+#include "foundation/ContentGate.h"
 #include "foundation/FileLimits.h"
 #include "foundation/PictureReader.h"
 
@@ -22,6 +23,28 @@ Refusal Refusal::entities(const QStringList& names, qint64 limit)
     Refusal refusal(Kind::EntitiesTooLarge);
     refusal.m_names = names;
     refusal.m_limit = limit;
+    return refusal;
+}
+
+Refusal Refusal::defaults(qint64 limit)
+{
+    Refusal refusal(Kind::DefaultsTooLarge);
+    refusal.m_limit = limit;
+    return refusal;
+}
+
+Refusal Refusal::writtenTooLarge(qint64 size, qint64 limit)
+{
+    Refusal refusal(Kind::WrittenTooLarge);
+    refusal.m_size = size;
+    refusal.m_limit = limit;
+    return refusal;
+}
+
+Refusal Refusal::encoding(const QString& name)
+{
+    Refusal refusal(Kind::Encoding);
+    refusal.m_path = name;
     return refusal;
 }
 
@@ -77,6 +100,28 @@ QString Refusal::text() const
         return FileLimits::depthClause();
     case Kind::EntitiesTooLarge:
         return FileLimits::entityClause(m_names, m_limit);
+    case Kind::DefaultsTooLarge:
+        return tr("the values its document type gives attributes by default make it larger than "
+                  "%1 once they are in place; the program reads no file of its kind whose text, "
+                  "with every entity and default in place, is larger than that")
+            .arg(FileLimits::sizeText(m_limit));
+    case Kind::WrittenTooLarge:
+        return tr("it would take %1 as the program writes it; the program reads no file of its "
+                  "kind larger than %2")
+            .arg(FileLimits::sizeText(m_size), FileLimits::sizeText(m_limit));
+    case Kind::DocumentTypeUnread:
+        return tr("its document type holds declarations the program does not read");
+    case Kind::Encoding:
+        return tr("it is written in %1; the program reads a file of its kind only in UTF-8 or "
+                  "UTF-16")
+            .arg(m_path);
+    case Kind::OwnDeclarations:
+        return tr("its document type declares entities or attributes of its own, which the "
+                  "program does not read in a file of its kind");
+    case Kind::Markup:
+        return ContentGate::markupClause();
+    case Kind::OtherContent:
+        return ContentGate::otherClause();
     case Kind::StyleSheet: {
         const QString path = QDir::toNativeSeparators(m_path);
         if (inner().kind() == Kind::OutsideBook)

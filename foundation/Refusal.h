@@ -29,8 +29,22 @@ public:
         TooLarge,
         // its elements nest deeper than FileLimits::MARKUP_DEPTH;
         NestedTooDeep,
-        // its entities make it longer than a file of its kind may be (FileLimits);
+        // its entities make it larger than a file of its kind may be once written (FileLimits);
         EntitiesTooLarge,
+        // the values its document type gives attributes by default do;
+        DefaultsTooLarge,
+        // its text alone would be, written as the program writes a file (UTF-8 and its mark);
+        WrittenTooLarge,
+        // its document type holds declarations the count of its size does not read;
+        DocumentTypeUnread,
+        // a document of the package's kind in an encoding other than UTF-8 and UTF-16;
+        Encoding,
+        // a document of the package's kind whose document type declares anything of its own.
+        OwnDeclarations,
+        // A file a page asks for (ContentGate): markup, which no page loads as a part of itself;
+        Markup,
+        // neither a picture, a font nor a stylesheet.
+        OtherContent,
         // its own stylesheet, at a path, is not read for the reason within.
         StyleSheet,
         // A picture (told as the picture reader tells it, of a picture):
@@ -57,6 +71,9 @@ public:
     static Refusal tooLarge(qint64 size, qint64 limit);
     // The entities named are those that make the most of it.
     static Refusal entities(const QStringList& names, qint64 limit);
+    static Refusal defaults(qint64 limit);
+    static Refusal writtenTooLarge(qint64 size, qint64 limit);
+    static Refusal encoding(const QString& name);
     static Refusal pictureTooLarge(qint64 size);
     static Refusal tooManyPixels(const QSize& size, qint64 limit);
     static Refusal styleSheet(const QString& path, const Refusal& why);

@@ -1,9 +1,13 @@
 #include "foundation/WQNetworkAccessManager.h"
 
+#include "foundation/ContentGate.h"
+#include "foundation/EngineMarkup.h"
 #include "foundation/FileLimits.h"
 #include "foundation/FontRename.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/MarkupReader.h"
+#include "foundation/PageLoader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/PictureReader.h"
 #include "foundation/QFileUtils.h"
@@ -47,18 +51,13 @@ bool endsWithOneOf(const QString& text, const char* first, const char* second)
     return text.endsWith(QLatin1String(first)) || text.endsWith(QLatin1String(second));
 }
 
-bool isPageText(const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix();
-    return QFileUtils::isHtmlSuffix(suffix) || QFileUtils::isCssSuffix(suffix);
-}
-
-// The file at path opened to be served to a page, when it may be: a regular file, in no
-// format that a reader of pictures must not see (the engine hands a file a page shows as a
-// picture to whichever reader its bytes suit, whatever its name), and no larger than a file of
-// its kind may be (FileLimits). Its first bytes and its size are all that is read to decide.
-// Null otherwise, with the reason; an empty reason when there is no file to open.
-std::unique_ptr<QFile> openToServe(const QString& path, QString* refusal)
+// The file at path opened to be served to a page, when it may be: a regular file, of a kind
+// a page may load (ContentGate: a picture, a font, a stylesheet, decided from its bytes, never
+// from its name), no larger than a file of its kind may be (FileLimits). Its first bytes and
+// its size are all that is read to decide. Null otherwise, with the reason; an empty reason
+// when there is no file to open.
+std::unique_ptr<QFile> openToServe(
+    const QString& path, ContentGate::Verdict* verdict, QString* refusal)
 {
     auto file = std::make_unique<QFile>();
     if (!PathUtils::openRegularFile(*file, path)) {
@@ -66,16 +65,14 @@ std::unique_ptr<QFile> openToServe(const QString& path, QString* refusal)
             *refusal = PictureReader::tr("it is not a regular file");
         return nullptr;
     }
-    *refusal = PictureReader::refusalByContent(file->peek(PictureReader::CONTENT_HEAD_SIZE));
-    // A page and a stylesheet are parsed by the engine on the window's thread: they keep to
-    // the lower limit of their kind.
-    if (refusal->isEmpty())
-        *refusal = isPageText(path) ? FileLimits::refusal(file->size(), FileLimits::PAGE_BYTES)
-                                    : FileLimits::refusalOf(*file);
-    if (!refusal->isEmpty())
+    *verdict = ContentGate::of(file->peek(ContentGate::HEAD_SIZE), file->size());
+    if (!verdict->served()) {
+        *refusal = verdict->why.text();
         return nullptr;
+    }
     return file;
 }
+
 // A file that a page may show as a picture: anything but a document, a stylesheet or a font.
 bool servedAsPicture(const QString& path)
 {
@@ -186,9 +183,10 @@ QNetworkReply* WQNetworkAccessManager::createRequestPrivate(Operation operation,
         if (QNetworkReply* reply = createDeveloperResourceRequest(urlText))
             return reply;
     }
+    // The program's own fonts, by their names; a book's file is a font by its bytes, and
+    // renamed as it is served (createFileRequest).
     const bool isGet = operation == GetOperation;
-    if ((isGet && scheme == QRC_SCHEME && endsWithOneOf(urlText, "ttf", "otf"))
-        || (isGet && QFileUtils::isFontSuffix(suffix))) {
+    if (isGet && scheme == QRC_SCHEME && endsWithOneOf(urlText, "ttf", "otf")) {
         logger().debug(QStringLiteral("Requested url is a font file. So renaming the font"));
         return createCustomFontRequest(operation, request, outgoingData);
     }
@@ -209,23 +207,104 @@ QNetworkReply* WQNetworkAccessManager::createFileRequest(
 {
     // A page only reads a file (the toolkit's own reply for a file would also write one).
     QString refusal = QStringLiteral("a page only reads files");
+    ContentGate::Verdict verdict;
     // A file of the book that only its next save writes is read where it waits.
     std::unique_ptr<QFile> file = operation == GetOperation
-        ? openToServe(UnsavedFiles::readable(localFile), &refusal)
+        ? openToServe(UnsavedFiles::readable(localFile), &verdict, &refusal)
         : nullptr;
-    if (!file) {
-        logger().warn(QStringLiteral("Not serving %1 to a page: %2")
-                          .arg(localFile,
-                              refusal.isEmpty() ? QStringLiteral("it cannot be opened") : refusal));
-        // The page misses a picture or a stylesheet it links: the book tells the author why.
-        if (operation == GetOperation && !refusal.isEmpty()
-            && (servedAsPicture(localFile)
-                || QFileUtils::isCssSuffix(QFileInfo(localFile).suffix())))
-            tellRefusal(localFile, refusal);
-        emit requestRejected(request.url());
-        return createRefusedReply(operation, request);
+    QNetworkReply* reply = file
+        ? servedReply(operation, request, localFile, std::move(file), verdict, &refusal)
+        : nullptr;
+    if (reply)
+        return reply;
+    logger().warn(
+        QStringLiteral("Not serving %1 to a page: %2")
+            .arg(localFile, refusal.isEmpty() ? QStringLiteral("it cannot be opened") : refusal));
+    // The page misses a picture or a stylesheet it links: the book tells the author why.
+    if (operation == GetOperation && !refusal.isEmpty()
+        && (servedAsPicture(localFile) || QFileUtils::isCssSuffix(QFileInfo(localFile).suffix())))
+        tellRefusal(localFile, refusal);
+    emit requestRejected(request.url());
+    return createRefusedReply(operation, request);
+}
+
+QNetworkReply* WQNetworkAccessManager::servedReply(Operation operation,
+    const QNetworkRequest& request, const QString& path, std::unique_ptr<QFile> file,
+    const ContentGate::Verdict& verdict, QString* refusal)
+{
+    // A file asked for as a font that holds none is none: it is not handed on as anything
+    // else.
+    if (QFileUtils::isFontSuffix(QFileInfo(path).suffix())
+        && verdict.kind != ContentGate::Kind::Font) {
+        logger().error(
+            QStringLiteral("Unable to rename the font to ") + QFileUtils::createUniqueName());
+        *refusal = QStringLiteral("it holds no font");
+        return nullptr;
     }
-    return new WQQFileNetworkReply(operation, request, std::move(file), this);
+    if (verdict.kind == ContentGate::Kind::Picture) {
+        auto* reply = new WQQFileNetworkReply(operation, request, std::move(file), this);
+        reply->setContentType(verdict.contentType);
+        return reply;
+    }
+    // A font, a stylesheet and a page are read whole: the first to be renamed, the others to
+    // be served as the text they hold (all within their limits already).
+    const QByteArray bytes = file->readAll();
+    if (bytes.size() != file->size()) {
+        *refusal = QStringLiteral("it could not be read whole");
+        return nullptr;
+    }
+    QByteArray served = bytes;
+    if (verdict.kind == ContentGate::Kind::StyleSheet)
+        served = ContentGate::servedStyleSheet(bytes);
+    if (verdict.kind == ContentGate::Kind::Page && !servedPage(bytes, &served, refusal))
+        return nullptr;
+    if (verdict.kind == ContentGate::Kind::Font) {
+        logger().debug(QStringLiteral("Requested url is a font file. So renaming the font"));
+        logger().debug(QStringLiteral("Changing the font name in the font data"));
+    }
+    if (verdict.kind == ContentGate::Kind::Font && !renamedFont(bytes, &served)) {
+        *refusal = QStringLiteral("its font could not be given a name of its own");
+        return nullptr;
+    }
+    auto* reply = new WQQByteArrayNetworkReply(operation, request, served, this);
+    reply->setContentType(verdict.contentType);
+    return reply;
+}
+
+bool WQNetworkAccessManager::servedPage(
+    const QByteArray& bytes, QByteArray* served, QString* refusal)
+{
+    // Read as the program reads a page, and served as the program hands a page to the engine:
+    // never its bytes, which the engine would decode by itself, nor its prolog.
+    *refusal = FileLimits::markupRefusal(bytes, FileLimits::PAGE_BYTES);
+    if (!refusal->isEmpty())
+        return false;
+    // Only XHTML: making XHTML of HTML takes a web page of its own, which is not started from
+    // inside the engine's request.
+    const QString text = MarkupReader::pageText(bytes);
+    const QString xhtml = PageLoader::isXhtml(text) ? EngineMarkup::xhtml(text) : QString();
+    if (xhtml.isNull()) {
+        *refusal = QStringLiteral("it is not XHTML");
+        return false;
+    }
+    *served = xhtml.toUtf8();
+    return true;
+}
+
+bool WQNetworkAccessManager::renamedFont(const QByteArray& font, QByteArray* renamed)
+{
+    // The engine reads WOFF itself; what the renamer takes, it renames.
+    if (font.startsWith("wOFF") || font.startsWith("wOF2")) {
+        *renamed = font;
+        return true;
+    }
+    const QString familyName = QFileUtils::createUniqueName();
+    if (renameFontData(font, familyName, *renamed) == 0) {
+        logger().error(QStringLiteral("Unable to rename the font to ") + familyName);
+        return false;
+    }
+    logger().debug(QStringLiteral("Successfully renamed font to ") + familyName);
+    return true;
 }
 
 QNetworkReply* WQNetworkAccessManager::createDeveloperResourceRequest(const QString& urlText)
@@ -269,14 +348,12 @@ QNetworkReply* WQNetworkAccessManager::createCustomFontRequest(
         return createRefusedReply(operation, request);
     }
     logger().debug(QStringLiteral("Changing the font name in the font data"));
-    const QString familyName = QFileUtils::createUniqueName();
     QByteArray renamed;
-    if (renameFontData(font, familyName, renamed) == 0) {
-        logger().error(QStringLiteral("Unable to rename the font to ") + familyName);
+    if (!renamedFont(font, &renamed))
         return createRefusedReply(operation, request);
-    }
-    logger().debug(QStringLiteral("Successfully renamed font to ") + familyName);
-    return new WQQByteArrayNetworkReply(operation, request, renamed, this);
+    auto* reply = new WQQByteArrayNetworkReply(operation, request, renamed, this);
+    reply->setContentType(QByteArrayLiteral("application/octet-stream"));
+    return reply;
 }
 
 QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
@@ -336,17 +413,19 @@ QNetworkReply* WQNetworkAccessManager::createPictureReply(
     Operation operation, const QNetworkRequest& request, const QString& path, QString* refusal)
 {
     refusal->clear();
-    std::unique_ptr<QFile> file = openToServe(path, refusal);
+    ContentGate::Verdict verdict;
+    std::unique_ptr<QFile> file = openToServe(path, &verdict, refusal);
     if (!file)
         return nullptr;
     // A thumbnail is a file of the book like any other: its bytes, not its name, say what it
     // is, and it stands for its picture only when they are a picture the program reads.
-    const QByteArray head = file->peek(PictureReader::HEAD_SIZE);
-    if (PictureReader::formatOf(head).isEmpty()) {
-        *refusal = PictureReader(head).refusal();
+    if (verdict.kind != ContentGate::Kind::Picture) {
+        *refusal = PictureReader(file->peek(PictureReader::HEAD_SIZE)).refusal();
         return nullptr;
     }
-    return new WQQFileNetworkReply(operation, request, std::move(file), this);
+    auto* reply = new WQQFileNetworkReply(operation, request, std::move(file), this);
+    reply->setContentType(verdict.contentType);
+    return reply;
 }
 
 void WQNetworkAccessManager::tellRefusal(const QString& path, const QString& reason)

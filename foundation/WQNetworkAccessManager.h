@@ -1,12 +1,17 @@
 #ifndef STORIOLA_FOUNDATION_WQNETWORKACCESSMANAGER_H
 #define STORIOLA_FOUNDATION_WQNETWORKACCESSMANAGER_H
 
+#include "foundation/ContentGate.h"
+
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
+
+class QFile;
 
 namespace Velbin {
 namespace Utils {
@@ -15,16 +20,15 @@ namespace Utils {
 // (see WQQWebViewOptions): the program's embedded resources, and local files only inside the
 // folder of the open book (none while no book is open). Every refusal is reported through
 // requestRejected(); every local image a page asks for is reported through addImage(), even when it
-// is refused. Fonts are served under a fresh family name, so that a book's font never clashes with
-// an installed one, and the images of the open book are served from their thumbnails, each only
-// when its bytes are a picture the program reads (PictureReader). Any other file of the book is
-// served as it is, unless its bytes are in a format that no reader of pictures may see (an SVG
-// drawing, an icon file...: PictureReader::refusalByContent), whatever its name: the engine
-// hands a file a page shows as a picture to whichever of the toolkit's readers its bytes suit.
-// No file larger than its kind may be (FileLimits) is read at all, and a file is served through
-// a reply of the program's own that reads it a part at a time (WQQFileNetworkReply): the
-// engine would read the toolkit's own reply for a file whole, at once, on the application's
-// thread.
+// is refused. A file of the book is served only as the kind its bytes make it (ContentGate: a
+// picture the program reads, a font, a stylesheet; never markup, whatever its name), under the
+// type of that kind, so that the engine reads it as that alone: fonts under a fresh family name,
+// so that a book's font never clashes with an installed one, stylesheets as the gate serves
+// them, and the images of the open book from their thumbnails, each only when its bytes are a
+// picture the program reads (PictureReader). No file larger than its kind may be (FileLimits)
+// is read at all, and a picture is served through a reply of the program's own that reads it a
+// part at a time (WQQFileNetworkReply): the engine would read the toolkit's own reply for a
+// file whole, at once, on the application's thread.
 //
 // Developer mode (hidden switch 0 together with an existing folder under
 // "settings/resrootpath") serves the program's stylesheets and scripts from that folder
@@ -82,6 +86,18 @@ private:
         QIODevice* outgoingData, bool refused, const QString& suffix);
     QNetworkReply* createDeveloperResourceRequest(const QString& urlText);
     QNetworkReply* createRefusedReply(Operation operation, const QNetworkRequest& request);
+    // The reply for an open file the gate lets through, under the type of its kind: a picture
+    // read a part at a time, a font renamed, a stylesheet as the gate serves it. None when it
+    // cannot be made, with the reason.
+    QNetworkReply* servedReply(Operation operation, const QNetworkRequest& request,
+        const QString& path, std::unique_ptr<QFile> file, const ContentGate::Verdict& verdict,
+        QString* refusal);
+    // A page's bytes as the engine is handed a page (EngineMarkup); false, with the reason,
+    // for a page the program does not read.
+    static bool servedPage(const QByteArray& bytes, QByteArray* served, QString* refusal);
+    // The font under a fresh family name (a WOFF font as it is, which the engine reads
+    // itself); false when it cannot be renamed.
+    static bool renamedFont(const QByteArray& font, QByteArray* renamed);
     static bool isInsideBookFolder(const QString& path);
     // Tells the open book that a picture a page shows is not served, and why.
     static void tellRefusal(const QString& path, const QString& reason);

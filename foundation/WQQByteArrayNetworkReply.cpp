@@ -24,6 +24,11 @@ WQQByteArrayNetworkReply::WQQByteArrayNetworkReply(QNetworkAccessManager::Operat
 
 WQQByteArrayNetworkReply::~WQQByteArrayNetworkReply() = default;
 
+void WQQByteArrayNetworkReply::setContentType(const QByteArray& type)
+{
+    setHeader(QNetworkRequest::ContentTypeHeader, QVariant(type));
+}
+
 bool WQQByteArrayNetworkReply::isSequential() const
 {
     return true;

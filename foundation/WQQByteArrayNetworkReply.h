@@ -20,6 +20,10 @@ public:
         const QNetworkRequest& request, const QByteArray& content, QObject* parent);
     ~WQQByteArrayNetworkReply() override;
 
+    // The type the web engine is told the content is, in place of the one it would take
+    // from the address's name; call it before returning to the event loop.
+    void setContentType(const QByteArray& type);
+
     bool isSequential() const override;
     qint64 bytesAvailable() const override;
     void abort() override;

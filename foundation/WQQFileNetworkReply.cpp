@@ -37,6 +37,11 @@ void WQQFileNetworkReply::copyTo(std::unique_ptr<QFile> copy)
     m_copy = std::move(copy);
 }
 
+void WQQFileNetworkReply::setContentType(const QByteArray& type)
+{
+    setHeader(QNetworkRequest::ContentTypeHeader, QVariant(type));
+}
+
 bool WQQFileNetworkReply::isSequential() const
 {
     return true;

@@ -42,6 +42,10 @@ public:
     // before returning to the event loop. copyEnded() tells how it went.
     void copyTo(std::unique_ptr<QFile> copy);
 
+    // The type the web engine is told the content is, in place of the one it would take
+    // from the address's name; call it before returning to the event loop.
+    void setContentType(const QByteArray& type);
+
     bool isSequential() const override;
     qint64 bytesAvailable() const override;
     void abort() override;

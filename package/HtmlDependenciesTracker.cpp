@@ -3,6 +3,7 @@
 
 #include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
+#include "foundation/WQQByteArrayNetworkReply.h"
 #include "foundation/WQQFileNetworkReply.h"
 
 #include <QFile>
@@ -56,11 +57,12 @@ QNetworkReply* HtmlDependenciesTracker::createRequest(
         return refused(operation);
     }
     // The file is read here once, as a regular file only, and what is read is both copied
-    // and shown: nothing else opens it, so that nothing waits on a named pipe. It is read a
-    // part at a time as the page takes it, and not at all when it is larger than a file of
-    // its kind may be.
+    // and shown: nothing else opens it, so that nothing waits on a named pipe. It is served
+    // only as the kind its bytes make it (ContentGate: a picture, a font, a stylesheet; never
+    // markup), under that kind's type, and not at all beyond the limit of its kind; a picture
+    // or a font is read a part at a time as the page takes it.
     auto file = std::make_unique<QFile>();
-    if (!PathUtils::openRegularFile(*file, localPath)) {
+    if (page || !PathUtils::openRegularFile(*file, localPath)) {
         if (PathUtils::isSpecialFile(localPath))
             logger().warn(
                 QStringLiteral("Refused copying %1: it is not a regular file").arg(localPath));
@@ -69,14 +71,46 @@ QNetworkReply* HtmlDependenciesTracker::createRequest(
                 QStringLiteral("Failed copying %1 to %2").arg(localPath, targetOf(relative)));
         return refused(operation);
     }
-    const QString tooLarge = FileLimits::refusalOf(*file);
-    if (!tooLarge.isEmpty()) {
-        logger().warn(QStringLiteral("Refused copying %1: %2").arg(localPath, tooLarge));
+    const ContentGate::Verdict verdict
+        = ContentGate::of(file->peek(ContentGate::HEAD_SIZE), file->size());
+    if (!verdict.served()) {
+        logger().warn(QStringLiteral("Refused copying %1: %2").arg(localPath, verdict.why.text()));
         return refused(operation);
     }
+    if (verdict.kind == ContentGate::Kind::StyleSheet)
+        return styleSheetReply(operation, request, std::move(file), relative, verdict);
     auto* reply = new Velbin::Utils::WQQFileNetworkReply(operation, request, std::move(file), this);
-    if (!page)
-        copyDependency(localPath, relative, reply);
+    reply->setContentType(verdict.contentType);
+    copyDependency(localPath, relative, reply);
+    return reply;
+}
+
+QNetworkReply* HtmlDependenciesTracker::styleSheetReply(Operation operation,
+    const QNetworkRequest& request, std::unique_ptr<QFile> file, const QString& relative,
+    const ContentGate::Verdict& verdict)
+{
+    // Read whole (within a stylesheet's limit): copied as it is, served as the gate serves it.
+    const QString localPath = file->fileName();
+    const QByteArray bytes = file->readAll();
+    if (bytes.size() != file->size()) {
+        logger().warn(QStringLiteral("Failed copying %1 to %2").arg(localPath, targetOf(relative)));
+        return refused(operation);
+    }
+    const QString target = targetOf(relative);
+    if (PathUtils::isInsideFolder(m_targetFolder.absolutePath(), target)
+        && QDir().mkpath(QFileInfo(target).absolutePath())) {
+        QFile copy(target);
+        // A file already there is not replaced; a copy left short is removed.
+        if (copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+            && (copy.write(bytes) != bytes.size() || !copy.flush()))
+            copy.remove();
+    } else {
+        logger().warn(QStringLiteral("Refused copying %1 to %2: it lies outside %3")
+                          .arg(localPath, target, m_targetFolder.absolutePath()));
+    }
+    auto* reply = new Velbin::Utils::WQQByteArrayNetworkReply(
+        operation, request, ContentGate::servedStyleSheet(bytes), this);
+    reply->setContentType(verdict.contentType);
     return reply;
 }
 

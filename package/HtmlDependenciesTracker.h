@@ -1,8 +1,14 @@
 #ifndef STORIOLA_PACKAGE_HTMLDEPENDENCIESTRACKER_H
 #define STORIOLA_PACKAGE_HTMLDEPENDENCIESTRACKER_H
 
+#include "foundation/ContentGate.h"
+
 #include <QDir>
 #include <QNetworkAccessManager>
+
+#include <memory>
+
+class QFile;
 
 class QWebPage;
 
@@ -15,9 +21,11 @@ class WQQFileNetworkReply;
 // Serves an off-screen page and copies every local file the page loads into a target
 // folder, at the place it has relative to the page's own folder: the web engine finds the
 // page's stylesheets, images and fonts by loading it. Only regular files inside the page's
-// folder are copied and served, each read once, a part at a time; requests for files outside
-// it, for a named pipe, a device or a socket, for a file larger than its kind may be
-// (FileLimits), and requests that are not for local files are refused, nothing of them read.
+// folder are copied and served, each read once, and only as the kind their bytes make them
+// (ContentGate: pictures and fonts a part at a time, stylesheets as the gate serves them);
+// requests for files outside it, for a named pipe, a device or a socket, for markup or any
+// other kind, for a file larger than its kind may be (FileLimits), and requests that are not
+// for local files are refused, nothing of them read.
 // A copy that cannot be made whole is removed, with the reason in the log and told to the
 // author (emitConsoleMessage): the page is then in its new place without that file.
 class HtmlDependenciesTracker : public QNetworkAccessManager
@@ -43,6 +51,9 @@ protected:
 private:
     // A reply that fails at once, having read nothing.
     QNetworkReply* refused(Operation operation);
+    // The stylesheet at relative, copied as it is and served as the gate serves it.
+    QNetworkReply* styleSheetReply(Operation operation, const QNetworkRequest& request,
+        std::unique_ptr<QFile> file, const QString& relative, const ContentGate::Verdict& verdict);
     // Where a file at relative (its place under the page's folder) is copied to.
     QString targetOf(const QString& relative) const;
     // The file at localPath, as the reply reads it, written at its place in the target folder.

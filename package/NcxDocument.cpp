@@ -109,6 +109,16 @@ bool NcxDocument::readFile(QString* problem, const QAtomicInt* cancel)
         }
         return false;
     }
+    // A navigation the program reads is one its saves can write: measured as they write it.
+    const qint64 written = PackageUtils::documentBytes(*this).size();
+    if (written > FileLimits::PACKAGE_BYTES) {
+        clear();
+        const QString refusal = Refusal::writtenTooLarge(written, FileLimits::PACKAGE_BYTES).text();
+        logger().warn(QStringLiteral("NCX file %1 could not be read: %2").arg(m_filePath, refusal));
+        if (problem)
+            *problem = refusal;
+        return false;
+    }
     m_navMap = elementsByTagName(TAG_NAV_MAP).item(0).toElement();
     m_indexed = false;
     return true;

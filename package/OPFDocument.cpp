@@ -176,12 +176,20 @@ bool OPFDocument::readFile(const QAtomicInt* cancel)
     if (cancel)
         stop = [cancel] { return OpeningSteps::stopBefore(OpeningSteps::Package, cancel); };
     MarkupReader::Problem problem;
-    const bool parsed = tooLarge.isEmpty()
+    bool parsed = tooLarge.isEmpty()
         && MarkupReader::read(this, data, false, FileLimits::PACKAGE_BYTES, &problem, stop);
     // The bytes read are the room the saves write the package into: memory already in use,
     // about as large as the package they write.
     m_bytes = data;
     m_indexed = false;
+    // A package the program reads is one its saves can write: measured as they write it.
+    if (parsed) {
+        PackageUtils::documentBytes(*this, &m_bytes);
+        if (m_bytes.size() > FileLimits::PACKAGE_BYTES) {
+            tooLarge = Refusal::writtenTooLarge(m_bytes.size(), FileLimits::PACKAGE_BYTES).text();
+            parsed = false;
+        }
+    }
     if (parsed) {
         m_metadata = firstElement(TAG_METADATA);
         m_manifest = firstElement(TAG_MANIFEST);

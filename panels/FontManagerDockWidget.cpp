@@ -5,6 +5,7 @@
 #include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
+#include "foundation/PageLoader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QDomUtils.h"
 #include "foundation/QFileUtils.h"
@@ -229,26 +230,22 @@ bool FontManagerDockWidget::loadPage(const QString& path)
     // call and asks the tracker for every stylesheet and font it names as it goes. What those
     // requests bring is not needed (the tracker reads the stylesheets itself), so nothing is
     // waited for: what is still loading when the call returns is stopped.
-    // A regular file no larger than a page may be: a named pipe would be waited on for ever,
-    // and a file of gigabytes read whole.
+    // Read as every page is: a regular file (a named pipe would be waited on for ever) within
+    // a page's limits, its entities counted on the text it is read as; and handed to the view
+    // as the program hands a page to the engine (PageLoader).
     QByteArray bytes;
-    QString tooLarge;
-    if (!FileLimits::read(path, FileLimits::FILE_BYTES, &bytes, &tooLarge) && !tooLarge.isEmpty())
-        logger().warn(QStringLiteral("Page %1 is not read: %2").arg(path, tooLarge));
-    if (bytes.isEmpty()) {
+    QString refusal;
+    if (!FileLimits::readMarkup(path, FileLimits::PAGE_BYTES, &bytes, &refusal)
+        && !refusal.isEmpty())
+        logger().warn(QStringLiteral("Page %1 is not read: %2").arg(path, refusal));
+    if (bytes.isEmpty()
+        || !Velbin::PageLoader::load(*m_view->page(), bytes, QUrl::fromLocalFile(path))) {
         logger().error(QStringLiteral("Page %1 could not be read for its fonts").arg(path));
         emit consoleMessage(tr("The page %1 could not be read; the fonts it uses may be missing "
                                "from the list.")
                                 .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
         return false;
     }
-    const bool xml = path.endsWith(QLatin1String(".xhtml"), Qt::CaseInsensitive)
-        || path.endsWith(QLatin1String(".xht"), Qt::CaseInsensitive)
-        || path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
-    WQQWebPage::setContent(m_view->page()->mainFrame(), bytes,
-        xml ? QStringLiteral("application/xhtml+xml") : QStringLiteral("text/html"),
-        QUrl::fromLocalFile(path));
-    m_view->stop();
     return true;
 }
 

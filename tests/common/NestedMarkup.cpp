@@ -21,24 +21,25 @@ QList<NestedMarkup::Form> NestedMarkup::forms(
                                 "<!DOCTYPE nested [<!ENTITY open \"<b>\">]>\n"
         + before + QByteArray("&open;").repeated(levels) + "Deepest"
         + QByteArray("</b>").repeated(levels) + after;
-    QList<Form> forms { { QStringLiteral("UTF-8"), nested, true, false },
-        { QStringLiteral("an entity that opens an element"), byEntity, false, true } };
+    QList<Form> forms { { QStringLiteral("UTF-8"), nested, true, false, true },
+        { QStringLiteral("an entity that opens an element"), byEntity, false, true, false } };
     const struct
     {
         const char* codec;
         const char* declared;
-        bool bigEndian;
-    } encodings[] = { { "UTF-16LE", "UTF-16", false }, { "UTF-16BE", "UTF-16", true },
-        { "UTF-32LE", "UTF-32", false }, { "UTF-32BE", "UTF-32", true } };
+        bool package;
+    } encodings[] = { { "UTF-16LE", "UTF-16", true }, { "UTF-16BE", "UTF-16", true },
+        { "UTF-32LE", "UTF-32", false }, { "UTF-32BE", "UTF-32", false } };
     for (const auto& encoding : encodings) {
         const QString name = QString::fromLatin1(encoding.codec);
         forms.append({ name + QStringLiteral(" without a mark"),
-            withoutMark(QString::fromUtf8(nested), encoding.codec), true, false });
+            withoutMark(QString::fromUtf8(nested), encoding.codec), true, false,
+            encoding.package });
         const QByteArray declaration
             = QByteArray("<?xml version=\"1.0\" encoding=\"") + encoding.declared + "\"?>\n";
         forms.append({ name + QStringLiteral(" without a mark, declared"),
-            withoutMark(QString::fromUtf8(declaration + nested), encoding.codec),
-            !encoding.bigEndian, false });
+            withoutMark(QString::fromUtf8(declaration + nested), encoding.codec), true, false,
+            encoding.package });
     }
     return forms;
 }

@@ -18,13 +18,16 @@ public:
         QString name;
         QByteArray bytes;
         // Whether the XML rules read the document to its nesting: an entity that opens an
-        // element and does not close it breaks them, and so does the declaration of UTF-16 or
-        // UTF-32 in big-endian text, which the XML reader then takes in the other byte order.
-        // A document they read is refused for its depth; any other for its reading's error.
+        // element and does not close it breaks them. A document they read is refused for its
+        // depth; any other for its reading's error. (The bytes are decoded once, and the
+        // reader reads that text whatever its declaration names.)
         bool readAsXml = true;
         // The entity form: HTML, which keeps no document type's entities, finds nothing
         // nested in it.
         bool byEntity = false;
+        // Whether a document of the package's kind in this form is read at all (then refused
+        // for its depth): UTF-8 or UTF-16, with no declarations of its own.
+        bool package = true;
     };
 
     // before + the levels + after, in every form: before holds the start tags the nesting

@@ -107,11 +107,12 @@ private slots:
             << "<?xml version=\"1.0\" encoding=\"UTF-7\"?><html>"
                 + QByteArray("+ADw-div+AD4-").repeated(beyond) + "</html>"
             << true << false;
+        // (The form whose entities open its elements is not counted, and so refused before
+        // its depth: MarkupReaderTest.)
         for (const NestedMarkup::Form& form :
             NestedMarkup::forms("<html><body>", "</body></html>", beyond)) {
-            if (form.name != "UTF-8")
-                QTest::addRow("%s", qPrintable(form.name))
-                    << form.bytes << !form.byEntity << form.byEntity;
+            if (form.name != "UTF-8" && !form.byEntity)
+                QTest::addRow("%s", qPrintable(form.name)) << form.bytes << true << false;
         }
     }
 
@@ -130,7 +131,8 @@ private slots:
                 qPrintable(said));
         if (asText)
             QCOMPARE(
-                FileLimits::markupRefusal(QString::fromUtf8(markup), FileLimits::PAGE_BYTES), said);
+                FileLimits::markupRefusal(QString::fromUtf8(markup), FileLimits::PACKAGE_BYTES),
+                said);
     }
 
     void pagesTheirEntitiesMakeTooLargeAreNotRead_data()

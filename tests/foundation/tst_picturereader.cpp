@@ -1,5 +1,6 @@
 #include "common/AccessWatch.h"
 #include "common/HostileMarkup.h"
+#include "common/NestedMarkup.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "common/UnwrittenPipe.h"
@@ -174,6 +175,15 @@ private slots:
               "<svg:svg xmlns:svg=\"http://www.w3.org/2000/svg\"/>") << drawing;
         QTest::newRow("SVG drawing after a byte-order mark")
             << QByteArray("\xEF\xBB\xBF" + svg) << drawing;
+        // A quoted "]]" ends no document type: a count of brackets took the drawing for none.
+        QTest::newRow("SVG drawing whose document type quotes ]]")
+            << QByteArray("<!DOCTYPE svg [<!ENTITY a \"]]\"><!ENTITY q \"QQQQ\">]>" + svg)
+            << drawing;
+        QTest::newRow("SVG drawing in UTF-16 with its mark")
+            << "\xFF\xFE" + NestedMarkup::withoutMark(QString::fromLatin1(xml + svg), "UTF-16LE")
+            << drawing;
+        QTest::newRow("SVG drawing in UTF-16 without a mark")
+            << NestedMarkup::withoutMark(QString::fromLatin1(svg), "UTF-16BE") << drawing;
         QTest::newRow("compressed drawing")
             << QByteArray("\x1F\x8B\x08\x00\x00\x00\x00\x00\x02\x03", 10) << drawing;
         // The toolkit's drawing reader would take it for a drawing.
@@ -191,7 +201,7 @@ private slots:
         QTest::newRow("HTML page")
             << QByteArray("<!DOCTYPE html>\n<html><body>" + svg) << QString();
         QTest::newRow("stylesheet") << QByteArray("p { color: red; }\n") << QString();
-        QTest::newRow("stylesheet behind a comment token")
+        QTest::newRow("markup of a comment alone")
             << QByteArray("<!-- p { color: red; } -->\n") << QString();
         QTest::newRow("WOFF font") << QByteArray("wOFF\x00\x01\x00\x00", 8) << QString();
         QTest::newRow("TrueType font") << QByteArray("\x00\x01\x00\x00\x00\x0F", 6) << QString();

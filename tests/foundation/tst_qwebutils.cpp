@@ -1,6 +1,7 @@
 #include "WebTestSupport.h"
 #include "common/AccessWatch.h"
 #include "common/HostileMarkup.h"
+#include "common/SignalWaiter.h"
 #include "common/TestRegistry.h"
 #include "foundation/PageLoader.h"
 #include "foundation/QWebUtils.h"
@@ -65,10 +66,16 @@ private:
     QTemporaryDir m_dir;
 
     // Loads the page from a file, so that an .xhtml page is parsed as XML.
+    // The page as a view is given one: HTML as HTML, anything else as XHTML.
     bool open(WQQWebView& view, const QString& name, const QByteArray& markup)
     {
-        const QString path = m_dir.filePath(name);
-        return writeFile(path, markup) && loadAndWait(view, QUrl::fromLocalFile(path));
+        const QUrl address = QUrl::fromLocalFile(m_dir.filePath(name));
+        SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
+        if (name.endsWith(".html"))
+            view.setHtml(QString::fromUtf8(markup), address);
+        else
+            view.setContent(markup, QStringLiteral("application/xhtml+xml"), address);
+        return loaded.wait(LOAD_TIMEOUT_MS);
     }
 
     QWebElement document(WQQWebView& view) { return view.page()->mainFrame()->documentElement(); }

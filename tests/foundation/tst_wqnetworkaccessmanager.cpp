@@ -4,9 +4,11 @@
 #include "common/LogCapture.h"
 #include "common/MemoryCeiling.h"
 #include "common/MessageCapture.h"
+#include "common/NestedMarkup.h"
 #include "common/SignalWaiter.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "foundation/EngineMarkup.h"
 #include "foundation/FileLimits.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/QFileUtils.h"
@@ -157,8 +159,10 @@ private:
         QVERIFY(writeFile(path("font.ttf"), font.isEmpty() ? QByteArray("not a font") : font));
         QVERIFY(writeFile(path("style.css"), "p { color: rgb(4, 5, 6); }\n"));
         QVERIFY(image(8, 8, Qt::red).save(path("pic.png")));
+        // Served to a page by its address only as XHTML, which the program makes of any
+        // page it shows.
         QVERIFY(writeFile(path("page.html"),
-            "<!DOCTYPE html><html><head>"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
             "<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\"/>"
             "<link rel=\"stylesheet\" type=\"text/css\" href=\"qrc:/webtest/res.css\"/>"
             "<script type=\"text/javascript\" src=\"qrc:/webtest/res.js\"></script>"
@@ -455,7 +459,7 @@ private slots:
 
         // A page shows the thumbnail in place of the image.
         QVERIFY(writeFile(path("book/page.html"),
-            "<html><body><img id=\"i\" "
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><img id=\"i\" "
             "src=\"images/page%201.png\"/></body></html>"));
         WQQWebView view(nullptr, 0);
         QVERIFY(loadAndWait(view, QUrl::fromLocalFile(path("book/page.html"))));
@@ -674,8 +678,9 @@ private slots:
                 body += "<img src=\"data:image/svg+xml;base64,"
                     + QString::fromLatin1(drawing.bytes.toBase64()) + "\"/>";
         }
-        QVERIFY(
-            writeFile(path("book/page.html"), ("<html><body>" + body + "</body></html>").toUtf8()));
+        QVERIFY(writeFile(path("book/page.html"),
+            ("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>" + body + "</body></html>")
+                .toUtf8()));
         WQNetworkAccessManager::setBookFolder(path("book"));
         WQQWebView view(nullptr, 0);
         view.resize(800, 4000);
@@ -702,41 +707,65 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("served");
         QTest::addColumn<QString>("reason");
         const QByteArray svg("<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" "
                              "width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/></svg>");
         const QByteArray woff = woffOf(readFile(QString::fromLatin1(DEJAVU_MONO)));
-        QTest::newRow("WOFF font") << "font.woff" << woff << QString();
+        const QByteArray page = "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/"
+                                "xhtml\"><body>"
+            + svg.mid(svg.indexOf("<svg")) + "</body></html>";
+        const QByteArray utf16Page
+            = "\xFF\xFE" + NestedMarkup::withoutMark(QString::fromLatin1(page), "UTF-16LE");
+        const QByteArray shownPage = EngineMarkup::xhtml(QString::fromLatin1(page)).toUtf8();
+        const QString drawing = QStringLiteral("it is an SVG drawing");
+        const QString markup = QStringLiteral("it holds markup that is no page");
+        QTest::newRow("WOFF font") << "font.woff" << woff << woff << QString();
         QTest::newRow("text under a picture's name")
-            << "broken.png" << QByteArray("not an image at all") << QString();
-        QTest::newRow("data file") << "notes.dat" << QByteArray("some notes\n") << QString();
-        QTest::newRow("page drawing inline")
-            << "inline.xhtml"
-            << QByteArray("<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\">"
-                          "<body>"
-                   + svg.mid(svg.indexOf("<svg")) + "</body></html>")
-            << QString();
+            << "broken.png" << QByteArray("not an image at all")
+            << QByteArray("not an image at all") << QString();
+        QTest::newRow("data file")
+            << "notes.dat" << QByteArray("some notes\n") << QByteArray("some notes\n") << QString();
+        // A page as the program hands one to the engine: its own prolog, never its bytes.
+        QTest::newRow("page drawing inline") << "inline.xhtml" << page << shownPage << QString();
+        QTest::newRow("page in UTF-16") << "wide.xhtml" << utf16Page << shownPage << QString();
+        QTest::newRow("page of HTML")
+            << "plain.html" << QByteArray("<!DOCTYPE html><html><body><p>x</body>") << QByteArray()
+            << "it is not XHTML";
         QTest::newRow("drawing under a font's name")
-            << "drawing.woff" << svg << "it is an SVG drawing";
+            << "drawing.woff" << svg << QByteArray() << drawing;
         QTest::newRow("drawing under a data name")
-            << "drawing.dat" << svg << "it is an SVG drawing";
+            << "drawing.dat" << svg << QByteArray() << drawing;
         QTest::newRow("drawing under a page's name")
-            << "drawing.html" << svg << "it is an SVG drawing";
+            << "drawing.html" << svg << QByteArray() << drawing;
+        QTest::newRow("drawing in UTF-16 under a picture's name")
+            << "drawing.png"
+            << "\xFF\xFE" + NestedMarkup::withoutMark(QString::fromLatin1(svg), "UTF-16LE")
+            << QByteArray() << drawing;
         QTest::newRow("compressed drawing under a font's name")
-            << "drawing2.woff" << QByteArray("\x1F\x8B\x08\x00\x00\x00\x00\x00", 8)
-            << "it is an SVG drawing";
+            << "drawing2.woff" << QByteArray("\x1F\x8B\x08\x00\x00\x00\x00\x00", 8) << QByteArray()
+            << drawing;
         QTest::newRow("PDF under a stylesheet's name")
-            << "document.css" << QByteArray("%PDF-1.4\n") << "it is a PDF document";
+            << "document.css" << QByteArray("%PDF-1.4\n") << QByteArray() << "it is a PDF document";
+        QTest::newRow("feed under a picture's name")
+            << "feed.png" << QByteArray("<rss version=\"2.0\"><channel/></rss>") << QByteArray()
+            << markup;
+        QTest::newRow("transform under a stylesheet's name")
+            << "transform.css"
+            << QByteArray("<xsl:stylesheet xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\" "
+                          "version=\"1.0\"/>")
+            << QByteArray() << markup;
     }
 
-    // A file of the book is served as it is, as a page asks for it (a font the engine reads
-    // itself, a file under any name), unless its bytes are in a format that no reader of
-    // pictures may see, whatever its name: that is refused, reported and logged with the
-    // reason.
+    // A file of the book is served as the kind its bytes make it (a picture, a font the
+    // engine reads itself, a stylesheet, a page as the engine is handed one), whatever its
+    // name; anything else (a drawing, a feed, a transform, any other markup) is refused,
+    // reported and logged with the reason.
     void servesTheBooksFilesByWhatTheyHold()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, served);
         QFETCH(QString, reason);
         if (bytes.size() < 100 && name.endsWith(".woff") && reason.isEmpty())
             QSKIP("DejaVu Sans Mono is not installed");
@@ -748,12 +777,13 @@ private slots:
         const Answer answer = fetch(manager, QUrl::fromLocalFile(path("book/" + name)));
         QVERIFY(answer.finished);
         QCOMPARE(answer.error == QNetworkReply::NoError, reason.isEmpty());
-        QCOMPARE(answer.bytes, reason.isEmpty() ? bytes : QByteArray());
+        QCOMPARE(answer.bytes, served);
         QCOMPARE(rejected.count(), reason.isEmpty() ? 0 : 1);
         if (!reason.isEmpty())
-            QVERIFY(!log.messages("WARN")
-                         .filter("Not serving " + path("book/" + name) + " to a page: " + reason)
-                         .isEmpty());
+            QVERIFY2(!log.messages("WARN")
+                          .filter("Not serving " + path("book/" + name) + " to a page: " + reason)
+                          .isEmpty(),
+                qPrintable(log.messages("WARN").join('\n')));
     }
 
     void aPageOnlyReadsTheBooksFiles_data()
@@ -847,7 +877,7 @@ private slots:
         } else {
             QVERIFY(reply->error() != QNetworkReply::NoError);
             QCOMPARE(reply->bytesAvailable(), qint64(0));
-            QCOMPARE(rejected.count(), name.endsWith(".ttf") ? 0 : 1);
+            QCOMPARE(rejected.count(), 1);
             QVERIFY2(!log.messages("WARN")
                           .filter("Not serving " + file + " to a page: " + reason)
                           .isEmpty(),
@@ -867,7 +897,8 @@ private slots:
             path("book/huge.png"), encoded(image(200, 150, Qt::red), "PNG").left(60), huge));
         QVERIFY(image(60, 60, Qt::green).save(path("book/own.png")));
         QVERIFY(writeFile(path("book/page.html"),
-            "<html><head><link rel=\"stylesheet\" href=\"huge.css\"/></head><body>"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+            "<link rel=\"stylesheet\" href=\"huge.css\"/></head><body>"
             "<img id=\"own\" src=\"own.png\"/><img id=\"huge\" src=\"huge.png\"/>"
             "<p>Text</p></body></html>"));
         WQNetworkAccessManager::setBookFolder(path("book"));
@@ -887,9 +918,11 @@ private slots:
     // held by one file; the parts make up the file.
     void servesAFileAPartAtATime()
     {
+        // A picture by its first bytes, the kind served so.
         QByteArray bytes(int(3 * WQQFileNetworkReply::PART_SIZE + 12345), Qt::Uninitialized);
         for (int i = 0; i < bytes.size(); ++i)
             bytes[i] = char((i * 7) % 251);
+        bytes.replace(0, 8, QByteArrayLiteral("\x89PNG\r\n\x1A\n"));
         QVERIFY(writeFile(path("large.dat"), bytes));
         WQNetworkAccessManager manager(0);
         std::unique_ptr<QNetworkReply> reply(
@@ -928,7 +961,8 @@ private slots:
                                     "font-size: 40px\">iiiiiiiiii</span></p>")
                          .arg(QLatin1String(face));
         QVERIFY(writeFile(path("fonts.html"),
-            ("<html><head><style>@font-face { font-family: 'WoffFace'; src: url(mono.woff); }"
+            ("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><style>"
+             "@font-face { font-family: 'WoffFace'; src: url(mono.woff); }"
              "@font-face { font-family: 'TtfFace'; src: url(mono.ttf); }</style></head><body>"
                 + spans + "</body></html>")
                 .toUtf8()));

@@ -23,9 +23,10 @@ const QByteArray PAGE_BEFORE = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><bo
 const QByteArray PAGE_AFTER = "</h1></body></html>";
 } // namespace
 
-// The package, its navigation and its table of contents read as no more text than a file of
-// their kind may hold, with their entities in place: a few kilobytes that use an entity a
-// million times are refused with the reason, before anything of them is built.
+// The package and its navigation declare nothing of their own and are UTF-8 or UTF-16, and its
+// table of contents reads as no more than a page may hold with its entities in place, however
+// it is encoded: a few kilobytes that use an entity a million times are refused with the
+// reason, before anything of them is built. What is read is what a save can write back.
 class EntityDocumentsTest : public QObject
 {
     Q_OBJECT
@@ -58,29 +59,45 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("refused");
+        const QString own = QStringLiteral("its document type declares entities or attributes");
+        const QString written = QStringLiteral("as the program writes it");
         const struct
         {
             const char* kind;
             QByteArray before;
             QByteArray after;
-            qint64 limit;
-            int uses;
-        } kinds[]
-            = { { "package", PACKAGE_BEFORE, PACKAGE_AFTER, FileLimits::PACKAGE_BYTES, 1000000 },
-                  { "navigation", NAVIGATION_BEFORE, NAVIGATION_AFTER, FileLimits::PACKAGE_BYTES,
-                      1000000 },
-                  { "table of contents", PAGE_BEFORE, PAGE_AFTER, FileLimits::PAGE_BYTES, 60000 } };
-        for (const auto& kind : kinds) {
-            QTest::addRow("%s at the limit", kind.kind)
-                << kind.kind << EntityMarkup::readingAs(kind.before, kind.after, kind.limit)
-                << true;
-            QTest::addRow("%s a character beyond", kind.kind)
-                << kind.kind << EntityMarkup::readingAs(kind.before, kind.after, kind.limit + 1)
-                << false;
-            QTest::addRow("%s, %d uses", kind.kind, kind.uses)
-                << kind.kind << EntityMarkup::usedTimes(kind.before, kind.after, kind.uses)
-                << false;
+        } packages[] = { { "package", PACKAGE_BEFORE, PACKAGE_AFTER },
+            { "navigation", NAVIGATION_BEFORE, NAVIGATION_AFTER } };
+        // No book the program or a common tool makes declares anything of its own there.
+        for (const auto& kind : packages) {
+            QTest::addRow("%s declaring one entity", kind.kind)
+                << kind.kind << EntityMarkup::usedTimes(kind.before, kind.after, 1) << false << own;
+            QTest::addRow("%s, a million uses", kind.kind)
+                << kind.kind << EntityMarkup::usedTimes(kind.before, kind.after, 1000000) << false
+                << own;
+            for (const EntityMarkup::Encoded& form : EntityMarkup::inEveryEncoding(
+                     EntityMarkup::usedTimes(kind.before, kind.after, 1000000)))
+                QTest::addRow("%s, a million uses, %s", kind.kind, qPrintable(form.name))
+                    << kind.kind << form.bytes << false << QString();
+            // Within its limit as read, beyond it as a save writes it (every quotation mark of
+            // a value in its escape): what the program reads it can write back.
+            const QByteArray quoted = "<x y='" + QByteArray(1500000, '"') + "'/>";
+            QTest::addRow("%s written beyond its limit", kind.kind)
+                << kind.kind << kind.before + "QQQQ" + quoted + kind.after << false << written;
         }
+        QTest::newRow("table of contents at the limit")
+            << "table of contents"
+            << EntityMarkup::readingAs(PAGE_BEFORE, PAGE_AFTER, FileLimits::PAGE_BYTES) << true
+            << QString();
+        QTest::newRow("table of contents a byte beyond")
+            << "table of contents"
+            << EntityMarkup::readingAs(PAGE_BEFORE, PAGE_AFTER, FileLimits::PAGE_BYTES + 1) << false
+            << QString();
+        for (const EntityMarkup::Encoded& form :
+            EntityMarkup::inEveryEncoding(EntityMarkup::usedTimes(PAGE_BEFORE, PAGE_AFTER, 60000)))
+            QTest::addRow("table of contents, 60000 uses, %s", qPrintable(form.name))
+                << "table of contents" << form.bytes << false << QString();
     }
 
     void documentsReadWithinTheirLimit()
@@ -88,6 +105,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QByteArray, bytes);
         QFETCH(bool, read);
+        QFETCH(QString, refused);
         const MemoryCeiling ceiling(qint64(256) << 20);
         const QString path = m_dir.filePath(kind == "navigation" ? "toc.ncx"
                 : kind == "package"                              ? "content.opf"
@@ -96,13 +114,9 @@ private slots:
         QString refusal;
         const QString text = reading(kind, path, &refusal);
         QCOMPARE(text.startsWith("QQQQ"), read);
-        if (kind != "table of contents") {
+        if (kind != "table of contents")
             QCOMPARE(refusal.isEmpty(), read);
-            if (!read)
-                QVERIFY2(refusal.startsWith("its entities (&q;) make it larger than "
-                             + FileLimits::sizeText(FileLimits::PACKAGE_BYTES)),
-                    qPrintable(refusal));
-        }
+        QVERIFY2(refusal.contains(refused), qPrintable(refusal));
         // Nothing read is written over.
         QCOMPARE(readFile(path), bytes);
     }

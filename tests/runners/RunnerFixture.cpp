@@ -75,15 +75,21 @@ QString makeBook(const QString& folder, const QColor& first, const QColor& secon
     return opf;
 }
 
-QString pageQuib(const QString& folder, const QByteArray& firstPage)
+QString pageQuib(
+    const QString& folder, const QByteArray& firstPage, const QMap<QString, QByteArray>& files)
 {
     ZipFixture::Entry first { "html/page-1.xhtml", firstPage };
     first.method = 0;
-    if (!ZipFixture::write(folder + "/source.zip",
-            { { "content.opf", "<package/>" }, first,
-                { "html/page-2.xhtml",
-                    "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>2</title></head>"
-                    "<body><p>The second page</p></body></html>" } }))
+    QList<ZipFixture::Entry> entries { { "content.opf", "<package/>" }, first,
+        { "html/page-2.xhtml",
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>2</title></head>"
+            "<body><p>The second page</p></body></html>" } };
+    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        ZipFixture::Entry entry { file.key().toUtf8(), file.value() };
+        entry.method = 0;
+        entries << entry;
+    }
+    if (!ZipFixture::write(folder + "/source.zip", entries))
         return QString();
     const QByteArray manifest
         = "{\"format\": 1, \"title\": \"Pages\", \"package\": \"content.opf\", "

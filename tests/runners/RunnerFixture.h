@@ -36,9 +36,11 @@ QString makeBook(
     const QString& folder, const QColor& first = Qt::red, const QColor& second = Qt::blue);
 
 // A compiled book of two pages without pictures, made by hand (stored, not packed, so that a
-// page of any size is unpacked): firstPage, then a page that says "The second page". Returns
-// its path in folder; empty when it could not be written.
-QString pageQuib(const QString& folder, const QByteArray& firstPage);
+// page of any size is unpacked): firstPage (html/page-1.xhtml), then a page that says "The
+// second page"; its source holds the files given too, by their paths in the book. Returns its
+// path in folder; empty when it could not be written.
+QString pageQuib(const QString& folder, const QByteArray& firstPage,
+    const QMap<QString, QByteArray>& files = QMap<QString, QByteArray>());
 
 // A PDF of one page per colour, each page a square of side points filled with its colour,
 // written by hand with a correct cross-reference table.

@@ -1,10 +1,14 @@
 #include "RunnerFixture.h"
 #include "common/EntityMarkup.h"
+#include "common/MemoryCeiling.h"
+#include "common/NestedMarkup.h"
 #include "common/TestRegistry.h"
 #include "foundation/FileLimits.h"
 #include "tools/previewer/PreviewWindow.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -14,16 +18,78 @@ using namespace RunnerFixture;
 
 namespace {
 const QString TOO_LARGE = QStringLiteral("its entities (&q;) make it larger than ");
+const QString OWN_DECLARATIONS = QStringLiteral("its document type declares entities or "
+                                                "attributes of its own");
 const QByteArray PAGE_BEFORE = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p"
                                "</title></head><body><p>";
 const QByteArray PAGE_AFTER = "</p></body></html>";
+// An SVG drawing whose entity is used that many times; its document type first declares an
+// entity holding "]]", which took a count of brackets out of the type early.
+QByteArray drawing(int uses)
+{
+    return "<!DOCTYPE svg [<!ENTITY a \"]]\"><!ENTITY q \"" + QByteArray(4000, 'Q')
+        + "\">]>"
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><text>"
+        + QByteArray("&q;").repeated(uses) + "</text></svg>";
+}
+
+// A transform that calls itself twice down to the depth: 2^depth calls.
+QByteArray transform(int depth)
+{
+    return "<xsl:stylesheet xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\" version=\"1.0\">"
+           "<xsl:template match=\"/\"><html xmlns=\"http://www.w3.org/1999/xhtml\"><body>"
+           "<xsl:call-template name=\"t\"><xsl:with-param name=\"n\" select=\""
+        + QByteArray::number(depth)
+        + "\"/></xsl:call-template></body></html></xsl:template>"
+          "<xsl:template name=\"t\"><xsl:param name=\"n\"/><xsl:if test=\"$n &gt; 0\">x"
+          "<xsl:call-template name=\"t\"><xsl:with-param name=\"n\" select=\"$n - 1\"/>"
+          "</xsl:call-template><xsl:call-template name=\"t\"><xsl:with-param name=\"n\" "
+          "select=\"$n - 1\"/></xsl:call-template></xsl:if></xsl:template></xsl:stylesheet>";
+}
+
+QByteArray utf16(const QByteArray& text)
+{
+    return "\xFF\xFE" + NestedMarkup::withoutMark(QString::fromLatin1(text), "UTF-16LE");
+}
+
+QByteArray png()
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString output;
+};
+
+Run grevlin(const QString& opf)
+{
+    QProcess process;
+    process.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "book.quib", opf });
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.output = QString::fromUtf8(process.readAllStandardOutput());
+    return run;
+}
 } // namespace
 
-// A book's documents read as no more text than a file of their kind may hold, with their
-// entities in place: the compiler packs no book with a package, navigation, container or page
-// that the program would not read so, and fails naming it; the previewer, given such a page
-// all the same, shows the reason in its place. A few kilobytes that use an entity thousands
-// of times would make gigabytes.
+// A book's documents read as no more than a file of their kind may hold, with their entities
+// in place, whatever their encoding names: the compiler packs no book with a package,
+// navigation, container or page that the program would not read so, and fails naming it; the
+// previewer, given such a page all the same, shows the reason in its place. A few kilobytes
+// that use an entity thousands of times would make gigabytes. Nor does anything a page names
+// carry markup past the gate: the previewer is served pictures, fonts and stylesheets alone,
+// hands the engine a page under its own prolog, and the compiler packs no book whose pages
+// load anything else.
 class EntityMarkupTest : public QObject
 {
     Q_OBJECT
@@ -45,29 +111,34 @@ private slots:
             const char* file;
             QByteArray before;
             QByteArray after;
-            qint64 limit;
-            int uses;
-        } documents[] = {
-            { "content.opf", QByteArray(), QByteArray(), FileLimits::PACKAGE_BYTES, 1000000 },
-            { "toc.ncx", "<ncx><docTitle><text>", "</text></docTitle><navMap/></ncx>",
-                FileLimits::PACKAGE_BYTES, 1000000 },
+        } packages[] = {
+            { "content.opf", QByteArray(), QByteArray() },
+            { "toc.ncx", "<ncx><docTitle><text>", "</text></docTitle><navMap/></ncx>" },
             { "META-INF/container.xml",
                 "<container><rootfiles><rootfile full-path=\"content.opf\">",
-                "</rootfile></rootfiles></container>", FileLimits::PACKAGE_BYTES, 1000000 },
-            { "html/page-2.xhtml", PAGE_BEFORE, PAGE_AFTER, FileLimits::PAGE_BYTES, 60000 },
+                "</rootfile></rootfiles></container>" },
         };
-        for (const auto& document : documents) {
+        // No book the program or a common tool makes declares anything of its own there.
+        for (const auto& document : packages) {
             const QString refused = QString::fromLatin1(document.file) + " is not packed: ";
-            QTest::addRow("%s at the limit", document.file)
-                << document.file << document.before << document.after << document.limit << 0
-                << QString();
-            QTest::addRow("%s a character beyond", document.file)
-                << document.file << document.before << document.after << document.limit + 1 << 0
-                << refused + TOO_LARGE;
-            QTest::addRow("%s, %d uses", document.file, document.uses)
-                << document.file << document.before << document.after << qint64(0) << document.uses
-                << refused + TOO_LARGE;
+            QTest::addRow("%s declaring one entity", document.file)
+                << document.file << document.before << document.after << qint64(0) << 1
+                << refused + OWN_DECLARATIONS;
+            QTest::addRow("%s, a million uses", document.file)
+                << document.file << document.before << document.after << qint64(0) << 1000000
+                << refused + OWN_DECLARATIONS;
         }
+        const QString page = QStringLiteral("html/page-2.xhtml is not packed: ");
+        QTest::newRow("a page at the limit") << "html/page-2.xhtml" << PAGE_BEFORE << PAGE_AFTER
+                                             << qint64(FileLimits::PAGE_BYTES) << 0 << QString();
+        QTest::newRow("a page a byte beyond")
+            << "html/page-2.xhtml" << PAGE_BEFORE << PAGE_AFTER
+            << qint64(FileLimits::PAGE_BYTES) + 1 << 0 << page + TOO_LARGE;
+        QTest::newRow("a page, 60000 uses") << "html/page-2.xhtml" << PAGE_BEFORE << PAGE_AFTER
+                                            << qint64(0) << 60000 << page + TOO_LARGE;
+        QTest::newRow("the table-of-contents page, 60000 uses")
+            << "toc.xhtml" << PAGE_BEFORE << PAGE_AFTER << qint64(0) << 60000
+            << "toc.xhtml is not packed: " + TOO_LARGE;
     }
 
     void theCompilerPacksNoDocumentTheProgramDoesNotRead()
@@ -80,24 +151,61 @@ private slots:
         QFETCH(QString, said);
         const QString folder = freshFolder(m_dir, "book");
         const QString opf = makeBook(folder);
+        QByteArray package = readFile(opf);
         if (file == "content.opf") {
             // The uses go into the book's description (its title goes into the compiled book).
-            const QByteArray package = readFile(opf);
             const int end = package.indexOf("</metadata>");
             before = package.left(end) + "<dc:description>";
             after = "</dc:description>" + package.mid(end);
+        } else if (file == "toc.xhtml") {
+            // Named by the guide, as the program names its table of contents.
+            package.replace("</package>",
+                "<guide><reference type=\"toc\" title=\"Contents\" href=\"toc.xhtml\"/></guide>"
+                "</package>");
+            QVERIFY(writeFile(opf, package));
         }
         QVERIFY(writeFile(folder + "/" + file,
             uses > 0 ? EntityMarkup::usedTimes(before, after, uses)
                      : EntityMarkup::readingAs(before, after, length)));
-        QProcess grevlin;
-        grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "book.quib", opf });
-        QVERIFY(grevlin.waitForFinished(60000));
-        const QString output = QString::fromUtf8(grevlin.readAllStandardOutput());
-        QCOMPARE(grevlin.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(grevlin.exitCode() == (said.isEmpty() ? 0 : 2), qPrintable(output.right(2000)));
-        QVERIFY2(output.contains(said), qPrintable(output.right(2000)));
+        const MemoryCeiling ceiling;
+        const Run run = grevlin(opf);
+        QVERIFY2(run.exitCode == (said.isEmpty() ? 0 : 2), qPrintable(run.output.right(2000)));
+        QVERIFY2(run.output.contains(said), qPrintable(run.output.right(2000)));
         QCOMPARE(QFileInfo::exists(folder + "/book.quib"), said.isEmpty());
+    }
+
+    void everyEncodingIsReadAsTheProgramReadsIt_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("packed");
+        const QByteArray q = "<!ENTITY q \"" + QByteArray(4000, 'Q') + "\">";
+        const QByteArray navigation = "<!DOCTYPE ncx [" + q + "]><ncx><docTitle><text>"
+            + QByteArray("&q;").repeated(60000) + "</text></docTitle><navMap/></ncx>";
+        const QByteArray page = "<!DOCTYPE html [" + q + "]>" + PAGE_BEFORE
+            + QByteArray("&q;").repeated(60000) + PAGE_AFTER;
+        for (const EntityMarkup::Encoded& form : EntityMarkup::inEveryEncoding(navigation))
+            QTest::addRow("toc.ncx, %s", qPrintable(form.name)) << "toc.ncx" << form.bytes << false;
+        // A page the code page makes no markup of is read as no XML: nothing of its entities is
+        // put in place, and it is packed.
+        for (const EntityMarkup::Encoded& form : EntityMarkup::inEveryEncoding(page))
+            QTest::addRow("a page, %s", qPrintable(form.name))
+                << "html/page-2.xhtml" << form.bytes << form.name.startsWith("IBM037");
+    }
+
+    // However a document is encoded and whatever its declaration names, the compiler reads it
+    // as the program does, and within a few hundred megabytes.
+    void everyEncodingIsReadAsTheProgramReadsIt()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, packed);
+        const QString folder = freshFolder(m_dir, "book");
+        const QString opf = makeBook(folder);
+        QVERIFY(writeFile(folder + "/" + file, bytes));
+        const Run run = grevlin(opf);
+        QVERIFY2(run.exitCode == (packed ? 0 : 2), qPrintable(run.output.right(2000)));
+        QVERIFY(packed || run.output.contains(file + " is not packed: "));
     }
 
     // A navigation document the program does not read, whatever keeps it from reading it, is
@@ -107,14 +215,70 @@ private slots:
         const QString folder = freshFolder(m_dir, "book");
         const QString opf = makeBook(folder);
         QVERIFY(writeFile(folder + "/toc.ncx", "<ncx><navMap></ncx>"));
-        QProcess grevlin;
-        grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "book.quib", opf });
-        QVERIFY(grevlin.waitForFinished(60000));
-        const QString output = QString::fromUtf8(grevlin.readAllStandardOutput());
-        QCOMPARE(grevlin.exitCode(), 2);
-        QVERIFY2(
-            output.contains("Error: toc.ncx is not packed: it is not read: "), qPrintable(output));
+        const Run run = grevlin(opf);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.output.contains("Error: toc.ncx is not packed: it is not read: "),
+            qPrintable(run.output));
         QVERIFY(!QFileInfo::exists(folder + "/book.quib"));
+    }
+
+    void theCompilerPacksNoPageThatLoadsWhatNoPageIsServed_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("said");
+        const QString loads = QStringLiteral("html/page-2.xhtml is not packed: it loads ");
+        QTest::newRow("a drawing as a picture")
+            << QByteArray("<img src=\"e.svg\"/>") << "html/e.svg" << drawing(10)
+            << loads + "html/e.svg";
+        QTest::newRow("a drawing in UTF-16 under a picture's name")
+            << QByteArray("<img src=\"e.png\"/>") << "html/e.png" << utf16(drawing(10))
+            << loads + "html/e.png";
+        QTest::newRow("a feed as a frame")
+            << QByteArray("<iframe src=\"frame.rss\"/>") << "html/frame.rss" << QByteArray("<rss/>")
+            << loads + "html/frame.rss";
+        QTest::newRow("an inline drawing")
+            << "<img src=\"data:image/svg+xml;base64," + drawing(10).toBase64() + "\"/>"
+            << QString() << QByteArray() << loads + "data:image/svg+xml";
+        QTest::newRow("an inline drawing in a style")
+            << QByteArray("<p style=\"background: url(data:image/svg+xml,%3Csvg/%3E)\"/>")
+            << QString() << QByteArray() << loads + "data:image/svg+xml";
+        QTest::newRow("a picture and a stylesheet")
+            << QByteArray("<img src=\"p.png\"/><link rel=\"stylesheet\" href=\"s.css\"/>")
+            << "html/p.png" << png() << QString();
+    }
+
+    void theCompilerPacksNoPageThatLoadsWhatNoPageIsServed()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, said);
+        const QString folder = freshFolder(m_dir, "book");
+        const QString opf = makeBook(folder);
+        QVERIFY(writeFile(
+            folder + "/html/page-2.xhtml", PAGE_BEFORE + "</p>" + body + "<p>" + PAGE_AFTER));
+        QVERIFY(writeFile(folder + "/html/s.css", "p { color: red; }"));
+        if (!file.isEmpty())
+            QVERIFY(writeFile(folder + "/" + file, bytes));
+        const Run run = grevlin(opf);
+        QVERIFY2(run.exitCode == (said.isEmpty() ? 0 : 2), qPrintable(run.output.right(2000)));
+        QVERIFY2(run.output.contains(said), qPrintable(run.output.right(2000)));
+    }
+
+    void theCompilerPacksNoPageThatNamesATransform()
+    {
+        const QString folder = freshFolder(m_dir, "book");
+        const QString opf = makeBook(folder);
+        QVERIFY(writeFile(folder + "/html/page-2.xhtml",
+            "<?xml-stylesheet type=\"text/xsl\" href=\"t.xsl\"?>" + PAGE_BEFORE + PAGE_AFTER));
+        QVERIFY(writeFile(folder + "/html/t.xsl", transform(4)));
+        const Run run = grevlin(opf);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.output.contains("html/page-2.xhtml is not packed: its prolog names a "
+                                     "stylesheet transform"),
+            qPrintable(run.output));
     }
 
     void thePreviewerShowsNoPageTheProgramDoesNotRead_data()
@@ -123,10 +287,19 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::newRow("at the limit")
             << EntityMarkup::readingAs(PAGE_BEFORE, PAGE_AFTER, FileLimits::PAGE_BYTES) << true;
-        QTest::newRow("a character beyond") << EntityMarkup::readingAs(PAGE_BEFORE, PAGE_AFTER,
+        QTest::newRow("a byte beyond") << EntityMarkup::readingAs(PAGE_BEFORE, PAGE_AFTER,
             FileLimits::PAGE_BYTES + 1) << false;
         QTest::newRow("sixty thousand uses")
             << EntityMarkup::usedTimes(PAGE_BEFORE, PAGE_AFTER, 60000) << false;
+        QTest::newRow("sixty thousand uses in UTF-16 without a mark") << NestedMarkup::withoutMark(
+            QString::fromLatin1(EntityMarkup::usedTimes(PAGE_BEFORE, PAGE_AFTER, 60000)),
+            "UTF-16BE") << false;
+        // The toolkit's reader reads no such document type: the count reads it all the same.
+        QTest::newRow("a default whose entity the toolkit's reader refuses")
+            << "<!DOCTYPE html [<!ENTITY big \"" + QByteArray(5000, 'B')
+                + "\"><!ATTLIST p t CDATA \"&big;\">]>" + PAGE_BEFORE
+                + QByteArray("&big;").repeated(50000) + PAGE_AFTER
+            << false;
     }
 
     // The engine would put the entity in place of every use, gigabytes of it for sixty
@@ -139,19 +312,82 @@ private slots:
         QVERIFY(!quib.isEmpty());
         PreviewWindow window;
         QSignalSpy ready(&window, &PreviewWindow::pageReady);
+        const MemoryCeiling ceiling;
         QVERIFY(window.openBook(quib));
         QTRY_VERIFY(!ready.isEmpty());
         if (shown) {
             QTRY_VERIFY(window.pageText().startsWith("QQQQ"));
             QVERIFY(window.message().isEmpty());
         } else {
-            QVERIFY2(window.message().startsWith("This page is not shown: " + TOO_LARGE),
+            QVERIFY2(window.message().startsWith("This page is not shown: "),
                 qPrintable(window.message()));
             QVERIFY(window.documentPath().isEmpty());
         }
         ready.clear();
         window.showNextPage();
         QTRY_VERIFY(!ready.isEmpty() && window.pageText().contains("The second page"));
+    }
+
+    void thePreviewerIsServedNoMarkup_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("prolog");
+        // Each would take the previewer past gigabytes: the drawing's entity, the transform's
+        // calls.
+        const QByteArray big = drawing(60000);
+        QTest::newRow("a drawing as a picture")
+            << QByteArray("<img src=\"e.svg\"/>") << "html/e.svg" << big << QByteArray();
+        QTest::newRow("a drawing in UTF-16 under a picture's name")
+            << QByteArray("<img src=\"e.png\"/>") << "html/e.png" << utf16(big) << QByteArray();
+        QTest::newRow("an inline drawing")
+            << "<img src=\"data:image/svg+xml;base64," + drawing(40000).toBase64() + "\"/>"
+            << QString() << QByteArray() << QByteArray();
+        QTest::newRow("an inline drawing in a style")
+            << "<div style=\"width: 8px; height: 8px; background-image: "
+               "url(data:image/svg+xml;base64,"
+                + drawing(40000).toBase64() + ")\"/>"
+            << QString() << QByteArray() << QByteArray();
+        for (const char* name :
+            { "frame.rss", "frame.xsl", "frame.atom", "frame.xml", "frame.svg", "frame.xht" }) {
+            QTest::addRow("a frame named %s", name)
+                << "<iframe src=\"" + QByteArray(name) + "\"/>"
+                << "html/" + QString(name) << big << QByteArray();
+            QTest::addRow("an object named %s", name)
+                << "<object data=\"" + QByteArray(name) + "\" type=\"text/xml\"/>"
+                << "html/" + QString(name) << big << QByteArray();
+        }
+        QTest::newRow("a stylesheet transform")
+            << QByteArray() << "html/t.xsl" << transform(24)
+            << QByteArray("<?xml-stylesheet type=\"text/xsl\" href=\"t.xsl\"?>");
+    }
+
+    // Whatever the page names, the previewer shows the page, within a few hundred megabytes.
+    void thePreviewerIsServedNoMarkup()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, prolog);
+        QMap<QString, QByteArray> files;
+        if (!file.isEmpty())
+            files.insert(file, bytes);
+        const QString quib = pageQuib(freshFolder(m_dir, "quib"),
+            prolog + PAGE_BEFORE + "Shown</p>" + body + "<p>" + PAGE_AFTER, files);
+        QVERIFY(!quib.isEmpty());
+        PreviewWindow window;
+        window.show();
+        QSignalSpy ready(&window, &PreviewWindow::pageReady);
+        const MemoryCeiling ceiling;
+        QVERIFY(ceiling.isSet());
+        QVERIFY(window.openBook(quib));
+        QTRY_VERIFY(!ready.isEmpty());
+        QTRY_VERIFY2(window.pageText().contains("Shown"), qPrintable(window.pageText()));
+        // The page is drawn whole, with whatever it is served.
+        window.grab();
+        QCoreApplication::processEvents();
+        QVERIFY(!window.pageText().contains("QQQQ"));
     }
 };
 

@@ -118,6 +118,18 @@ bool BookPackage::load(const QString& opfPath)
         listed.insert(file.value());
         m_spine << item;
     }
+    // The table-of-contents page, as the program finds it: the "toc" reference of the
+    // package's one guide.
+    const QList<QDomElement> guides = elementsNamed(root, QStringLiteral("guide"));
+    for (const QDomElement& reference : guides.size() == 1
+            ? elementsNamed(guides.first(), QStringLiteral("reference"))
+            : QList<QDomElement>()) {
+        if (reference.attribute(QStringLiteral("type")) == QLatin1String("toc")) {
+            m_tocPage = itemFor(QString(), reference.attribute(QStringLiteral("href")),
+                QStringLiteral("application/xhtml+xml"));
+            break;
+        }
+    }
     for (const QDomElement& meta : elementsNamed(root, QStringLiteral("meta")))
         if (meta.attribute(QStringLiteral("name")) == QLatin1String("cover")) {
             m_cover = byId.value(meta.attribute(QStringLiteral("content")));

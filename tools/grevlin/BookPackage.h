@@ -37,6 +37,9 @@ public:
     QStringList unknownSpineIds() const { return m_unknownSpineIds; }
     // The cover image's manifest item; an item without id when the package names none.
     Item cover() const { return m_cover; }
+    // The table-of-contents page the package's guide names; an item without a path when it
+    // names none, or one outside the book folder.
+    Item tocPage() const { return m_tocPage; }
 
     // Absolute paths of the book's own log files (manifest items of the log's media type, or
     // the default log when the package names none): the author's, never published.
@@ -64,6 +67,7 @@ private:
     QStringList m_unknownSpineIds;
     int m_repeatedSpineEntries = 0;
     Item m_cover;
+    Item m_tocPage;
 };
 
 #endif

@@ -1,7 +1,9 @@
 #include "tools/previewer/PreviewWindow.h"
 
+#include "foundation/EngineMarkup.h"
 #include "foundation/FileLimits.h"
 #include "foundation/InterfaceLanguage.h"
+#include "foundation/MarkupReader.h"
 #include "foundation/PictureReader.h"
 #include "tools/QuibReader.h"
 #include "tools/previewer/SourceAccess.h"
@@ -34,6 +36,7 @@ const QString TAP_TARGET_CLASS = QStringLiteral("app-mrvk-magnify");
 const QString TAP_TARGET_DATA = QStringLiteral("data-app-mrvk-magnify");
 // The frame of a page, as the book's pages lay it out.
 const QString PAGE_FRAME = QStringLiteral("div.fs");
+const QString XHTML_NAMESPACE = QStringLiteral("http://www.w3.org/1999/xhtml");
 // The share of the screen's free area that the window may take.
 const int SCREEN_SHARE_PERCENT = 90;
 
@@ -429,19 +432,23 @@ void PreviewWindow::showPage(int index)
     m_image = loadPicture(m_pages.at(index));
     m_picture->clear();
     m_document = m_source ? m_source->filePath(m_documents.value(index)) : QString();
-    const QString refusal = SourceAccess::documentRefusal(m_document);
+    QString refusal;
+    const QString markup = m_document.isEmpty() ? QString() : pageMarkup(m_document, &refusal);
     if (!refusal.isEmpty()) {
         showMessage(tr("This page is not shown: %1").arg(refusal));
         return;
     }
-    if (!m_document.isEmpty()) {
+    if (!markup.isEmpty()) {
         m_picture->hide();
         m_web->show();
         m_web->setZoomFactor(1.0);
-        m_web->load(QUrl::fromLocalFile(m_document));
+        m_web->setContent(markup.toUtf8(), QStringLiteral("application/xhtml+xml"),
+            QUrl::fromLocalFile(m_document));
         updateControls();
         return;
     }
+    // A page whose markup is no XHTML is shown as its pictures.
+    m_document.clear();
     m_web->hide();
     m_picture->show();
     if (m_image.isNull() && m_pages.at(index).isEmpty())
@@ -454,6 +461,25 @@ void PreviewWindow::showPage(int index)
     updatePicture();
     updateControls();
     announceReady();
+}
+
+QString PreviewWindow::pageMarkup(const QString& path, QString* refusal)
+{
+    // Read as the program reads a page (a regular file within a page's limit, its entities
+    // counted on the text it is read as) and handed to the engine as that text, never by its
+    // address: the engine would decode it by itself and apply what its prolog names.
+    QByteArray bytes;
+    if (!FileLimits::readMarkup(path, FileLimits::PAGE_BYTES, &bytes, refusal)) {
+        if (refusal->isEmpty())
+            *refusal = tr("it cannot be read");
+        return QString();
+    }
+    const QString text = MarkupReader::pageText(bytes);
+    const MarkupReader::Reading reading = MarkupReader::scan(text, FileLimits::PAGE_BYTES);
+    if (!reading.wellFormed || reading.rootName != QLatin1String("html")
+        || reading.rootNamespace != XHTML_NAMESPACE)
+        return QString();
+    return EngineMarkup::xhtml(text);
 }
 
 // The pictures of a page side by side (two for a spread), on white.

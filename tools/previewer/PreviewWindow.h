@@ -81,6 +81,10 @@ protected:
 
 private:
     void showPage(int index);
+    // The markup of the page document at path as the engine is handed it; empty when the
+    // page is to be shown as its pictures (its markup is no XHTML), or is not shown at all,
+    // with the reason in refusal.
+    static QString pageMarkup(const QString& path, QString* refusal);
     QWebElement elementAt(const QPoint& position) const;
     QWebElement elementById(const QString& id) const;
     void closePopup();

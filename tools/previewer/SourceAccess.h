@@ -4,11 +4,12 @@
 #include <QNetworkAccessManager>
 #include <QString>
 
-// What a page shown in the previewer may load: the files of its book's unpacked source and
-// pictures given inline, nothing else (no other local file, no web address). A file of the
-// source is served as it is unless its bytes are in a format that no reader of pictures may
-// see (PictureReader::refusalByContent), whatever its name, or it is larger than a file of its
-// kind may be, or a document nested deeper than markup may be (FileLimits).
+// What a page shown in the previewer may load: the files of its book's unpacked source, each
+// only as the kind its bytes make it (ContentGate: a picture the program reads, a font, a
+// stylesheet), under the type of that kind, and nothing else: no markup (no frame, object or
+// other document is shown inside a page, as the program shows none), no other local file, no
+// web address. The page itself the previewer hands the engine as the text it read and counted
+// (EngineMarkup), never by its address.
 class SourceAccess : public QNetworkAccessManager
 {
     Q_OBJECT
@@ -19,16 +20,14 @@ public:
     // The unpacked source; none refuses every file.
     void setFolder(const QString& folder) { m_folder = folder; }
 
-    // Why the document (a page, or the document of a frame) is not shown: its elements nest
-    // deeper than markup may, which the web engine would follow down; empty when they do not,
-    // and for a file that is no document.
-    static QString documentRefusal(const QString& path);
-
 protected:
     QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
         QIODevice* outgoingData = nullptr) override;
 
 private:
+    // The reply for a file of the source, when the gate lets it through; none otherwise.
+    QNetworkReply* servedFile(const QNetworkRequest& request, const QString& path);
+
     QString m_folder;
 };
 
