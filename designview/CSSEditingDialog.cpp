@@ -2,6 +2,7 @@
 
 #include "designview/CSSEditingJSB.h"
 #include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
 #include "foundation/ScriptUtils.h"
@@ -9,7 +10,6 @@
 #include "mainwindow/DialogUtils.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -99,9 +99,8 @@ void CSSEditingDialog::loadData(const QStringList& paths, const QString& pageCSS
         &CSSEditingDialog::addBridgeObject);
     const CSSEditingData pageSpecific(pageCSS);
     m_files->addItem(pageSpecific.displayName(), QVariant::fromValue(pageSpecific));
-    const QDir folder(pageFolder);
     for (const QString& path : paths) {
-        const QString absolute = QDir::cleanPath(folder.absoluteFilePath(path));
+        const QString absolute = PathUtils::joinedPath(pageFolder, path);
         const CSSEditingData entry(absolute, path, bookFolder);
         m_files->addItem(entry.isOutsideBook() ? tr("%1 (outside the book)").arg(path) : path,
             QVariant::fromValue(entry));

@@ -53,9 +53,8 @@ QString resolved(const QString& absolutePath, int linksLeft)
 
 QString PathUtils::pathInsideFolder(const QString& folder, const QString& path)
 {
-    const QDir base(folder);
-    const QString cleaned = QDir::cleanPath(base.absoluteFilePath(path));
-    const QString root = canonicalPath(base.absolutePath());
+    const QString cleaned = joinedPath(folder, path);
+    const QString root = canonicalPath(QDir(folder).absolutePath());
     const QString target = canonicalPath(cleaned);
     if (root.isEmpty() || target.isEmpty())
         return QString();
@@ -63,6 +62,15 @@ QString PathUtils::pathInsideFolder(const QString& folder, const QString& path)
     if (target.startsWith(prefix) && target.size() > prefix.size())
         return cleaned;
     return QString();
+}
+
+QString PathUtils::joinedPath(const QString& folder, const QString& path)
+{
+    QString cleaned = QDir::cleanPath(QDir(folder).absoluteFilePath(path));
+    // The toolkit keeps the ".." steps that climb above the root; the system drops them.
+    while (cleaned.startsWith(QLatin1String("/../")))
+        cleaned.remove(0, 3);
+    return cleaned == QLatin1String("/..") ? QStringLiteral("/") : cleaned;
 }
 
 bool PathUtils::isLinked(const QString& path)

@@ -20,6 +20,12 @@ public:
     // steps that the system would resolve after following a link.
     static QString pathInsideFolder(const QString& folder, const QString& path);
 
+    // Where path leads from folder, as the system takes it and as the program tells of it:
+    // path itself when it is absolute, else folder joined with it, cleaned of "." and ".."
+    // steps; a ".." above the root stays at the root ("/book/../../../etc" is "/etc"). No
+    // link is followed. The one way a path that a book names is joined to its folder.
+    static QString joinedPath(const QString& folder, const QString& path);
+
     // Whether path (absolute, or relative to the current folder), once resolved, lies inside
     // folder or is folder itself.
     static bool isInsideFolder(const QString& folder, const QString& path);

@@ -330,7 +330,7 @@ QString QFileUtils::localFileOfAddress(const QString& address, const QString& fo
         path = url.toLocalFile();
     if (path.isEmpty())
         return QString();
-    return QDir::cleanPath(QDir(folder).absoluteFilePath(path));
+    return PathUtils::joinedPath(folder, path);
 }
 
 QString QFileUtils::getHelpPath()

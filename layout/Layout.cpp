@@ -846,11 +846,11 @@ Refusal Layout::ownStyleSheetRefusal(const QString& href) const
 {
     if (href.isEmpty())
         return Refusal();
-    const QString path = PathUtils::pathInsideFolder(
-        book() ? book()->getBookFolder() : pageFolder(), QDir(pageFolder()).absoluteFilePath(href));
+    const QString joined = PathUtils::joinedPath(pageFolder(), href);
+    const QString path
+        = PathUtils::pathInsideFolder(book() ? book()->getBookFolder() : pageFolder(), joined);
     if (path.isNull())
-        return Refusal::styleSheet(
-            QDir(pageFolder()).absoluteFilePath(href), Refusal(Refusal::Kind::OutsideBook));
+        return Refusal::styleSheet(joined, Refusal(Refusal::Kind::OutsideBook));
     if (PathUtils::isSpecialFile(path))
         return Refusal::styleSheet(path, Refusal(Refusal::Kind::NotRegularFile));
     const qint64 size = QFileInfo(path).size();
@@ -1064,14 +1064,14 @@ QString Layout::pageFolder() const
 
 QString Layout::insideBook(const QString& path, const QString& what) const
 {
-    const QString resolved = QDir(pageFolder()).absoluteFilePath(path);
+    const QString resolved = PathUtils::joinedPath(pageFolder(), path);
     const FixedLayoutBook* owner = book();
     if (!owner)
-        return QDir::cleanPath(resolved);
+        return resolved;
     const QString inside = PathUtils::pathInsideFolder(owner->getBookFolder(), resolved);
     if (inside.isNull()) {
-        logger().warn(
-            QStringLiteral("%1 %2 lies outside the book folder and is left alone").arg(what, path));
+        logger().warn(QStringLiteral("%1 %2 lies outside the book folder and is left alone")
+                          .arg(what, resolved));
     }
     return inside;
 }

@@ -67,7 +67,7 @@ QString LayoutUtils::imagePathInPage(
         return path;
     }
     logger().info(QStringLiteral("Found relative image path in comic page"));
-    return QDir::cleanPath(QFileInfo(htmlPath).absolutePath() + QLatin1Char('/') + path);
+    return PathUtils::joinedPath(QFileInfo(htmlPath).absolutePath(), path);
 }
 
 QString LayoutUtils::pageImageFolder(const FixedLayoutBook* book, const QString& imagePath)

@@ -518,7 +518,7 @@ void FixedLayoutBook::setUpBookLogger()
         // The package names the log; a log outside the book folder would be written there.
         if (PathUtils::pathInsideFolder(bookFolder, href).isNull()) {
             logger().warn(QStringLiteral("Book log %1 lies outside the book folder; using %2")
-                              .arg(href, s_bookLogFile));
+                              .arg(PathUtils::joinedPath(bookFolder, href), s_bookLogFile));
         } else {
             bookLogPath = href;
         }
@@ -526,7 +526,7 @@ void FixedLayoutBook::setUpBookLogger()
     if (bookLogAppender)
         LoggingUtils::removeAppender(bookLogAppender);
     bookLogAppender = nullptr;
-    const QString logFile = QDir::cleanPath(bookFolder + QLatin1Char('/') + bookLogPath);
+    const QString logFile = PathUtils::joinedPath(bookFolder, bookLogPath);
     // The log is written to whatever its path leads to: a link, or a folder on the way that
     // leads out of the book, would carry the program's lines (and text from the book in them)
     // into a file of the author's elsewhere.
@@ -594,7 +594,7 @@ void FixedLayoutBook::createNcxFromOpf(const QFileInfo& opfFile)
         const QString inside = PathUtils::pathInsideFolder(folder, href);
         if (inside.isNull()) {
             logger().warn(QStringLiteral("NCX file %1 lies outside the book folder; using %2")
-                              .arg(href, WQ_DEFAULT_NCX_FILE_NAME));
+                              .arg(PathUtils::joinedPath(folder, href), WQ_DEFAULT_NCX_FILE_NAME));
         } else {
             ncxPath = inside;
         }
@@ -1145,7 +1145,7 @@ bool FixedLayoutBook::parseOPF()
             break;
         }
         const QString href = opfDocument->getPagePath(index);
-        const QString path = bookFolder + QLatin1Char('/') + href;
+        const QString path = PathUtils::joinedPath(bookFolder, href);
         const auto sameHref = hrefsDecided.constFind(href);
         if (sameHref != hrefsDecided.constEnd()) {
             repeat(*sameHref, path);

@@ -601,9 +601,9 @@ QString Page::pageFolder() const
 // The path resolved against the page's folder when it lies inside the book folder.
 QString Page::insideBook(const QString& path) const
 {
-    const QString resolved = QDir(pageFolder()).absoluteFilePath(path);
+    const QString resolved = PathUtils::joinedPath(pageFolder(), path);
     if (!book)
-        return QDir::cleanPath(resolved);
+        return resolved;
     return PathUtils::pathInsideFolder(book->getBookFolder(), resolved);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
 #include "foundation/MarkupReader.h"
+#include "foundation/PathUtils.h"
 #include "package/UnzipWrapper.h"
 
 #include <QDomDocument>
@@ -168,12 +169,17 @@ QStringList EPub::neededEntries()
     if (opf.isEmpty())
         return {};
     QStringList needed { opf };
-    const QString opfFolder = QFileInfo(opf).path();
+    const QString root = QDir(m_outputFolder).absolutePath();
+    const QString opfFolder = QFileInfo(QDir(root).filePath(opf)).path();
     for (const QString& href : manifestHrefs(QDir(m_outputFolder).filePath(opf))) {
         const QUrl url(href);
         if (!url.isRelative() || href.startsWith(QLatin1Char('#')))
             continue;
-        needed << QDir::cleanPath(opfFolder + QLatin1Char('/') + url.path(QUrl::FullyDecoded));
+        // The book reads an href as a path from its package's folder: one that leads out of
+        // the output folder, an absolute path elsewhere among them, names no entry.
+        const QString path = PathUtils::joinedPath(opfFolder, url.path(QUrl::FullyDecoded));
+        if (path.startsWith(root + QLatin1Char('/')))
+            needed << path.mid(root.size() + 1);
     }
     return needed;
 }

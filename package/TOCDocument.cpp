@@ -2,8 +2,8 @@
 
 #include "foundation/FileLimits.h"
 #include "foundation/MarkupReader.h"
+#include "foundation/PathUtils.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 TOCDocument::TOCDocument(NcxDocument* ncxDocument)
@@ -30,7 +30,7 @@ Velbin::BookMetadata TOCDocument::getMetadata() const
 void TOCDocument::setTocFile(const QString& bookFolder, const QString& tocFile)
 {
     if (!tocFile.isEmpty())
-        m_tocPagePath = QDir(bookFolder).absoluteFilePath(tocFile);
+        m_tocPagePath = PathUtils::joinedPath(bookFolder, tocFile);
     if (!m_tocPagePath.isEmpty())
         readTocPage();
 }

@@ -411,6 +411,15 @@ private slots:
             << Entries { { "META-INF/container.xml", ZipFixture::containerXml("OEBPS/c.opf") },
                    { "OEBPS/c.opf", opfNaming({ "Text/page%201.xhtml" }) }, brokenPage }
             << "OEBPS/Text/page 1.xhtml";
+        // An absolute href is a path of the system, which the book reads outside its folder:
+        // it names no entry, nor the one its first folder doubled would make.
+        ZipFixture::Entry brokenElsewhere { "OEBPS/OEBPS/Text/p.xhtml", "<html/>" };
+        brokenElsewhere.declaredSize = 100;
+        QTest::newRow("broken entry that an absolute href does not name")
+            << Entries { { "META-INF/container.xml", ZipFixture::containerXml("OEBPS/c.opf") },
+                   { "OEBPS/c.opf", opfNaming({ "/OEBPS/Text/p.xhtml", "Text/page%201.xhtml" }) },
+                   brokenElsewhere, brokenPage }
+            << "OEBPS/Text/page 1.xhtml";
         QTest::newRow("package document stored twice") << Entries { { "content.opf", opf }, page,
             { "content.opf", "<package/>" } } << "content.opf";
         QTest::newRow("manifest item stored twice") << Entries { { "content.opf", opf }, page,

@@ -286,21 +286,26 @@ private slots:
         QVERIFY(QFileUtils::getContents(edited->getHTMLPath()).contains("<p>Hello</p>"));
     }
 
-    void pageNestedTooDeepIsLeftOut_data()
+    void pageNotReadIsLeftOut_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("refusal");
+        // Where the page lies outside the book: "" for a page in its place in the book.
+        QTest::addColumn<QString>("outside");
         const QString deep = FileLimits::depthClause();
         QTest::newRow("at the limit")
-            << "opf" << HostileMarkup::nestedPage(FileLimits::MARKUP_DEPTH) << QString();
+            << "opf" << HostileMarkup::nestedPage(FileLimits::MARKUP_DEPTH) << QString()
+            << QString();
         QTest::newRow("ten thousand levels")
-            << "opf" << HostileMarkup::nestedPage(10000) << HostileMarkup::nestedPageRefusal(10000);
-        QTest::newRow("a hundred thousand levels") << "opf" << HostileMarkup::nestedPage(100000)
-                                                   << HostileMarkup::nestedPageRefusal(100000);
+            << "opf" << HostileMarkup::nestedPage(10000) << HostileMarkup::nestedPageRefusal(10000)
+            << QString();
+        QTest::newRow("a hundred thousand levels")
+            << "opf" << HostileMarkup::nestedPage(100000)
+            << HostileMarkup::nestedPageRefusal(100000) << QString();
         QTest::newRow("a hundred thousand levels in an EPUB")
             << "epub" << HostileMarkup::nestedPage(100000)
-            << HostileMarkup::nestedPageRefusal(100000);
+            << HostileMarkup::nestedPageRefusal(100000) << QString();
         // A page's encoding is told by the width of its first character where it has no mark;
         // an entity that the XML rules refuse leaves the page HTML, where it nests nothing. The
         // html and body elements hold two levels.
@@ -309,7 +314,7 @@ private slots:
                 "</body></html>", FileLimits::MARKUP_DEPTH - 1)) {
             if (form.name != "UTF-8")
                 QTest::addRow("%s, 513 levels", qPrintable(form.name))
-                    << "opf" << form.bytes << (form.byEntity ? QString() : deep);
+                    << "opf" << form.bytes << (form.byEntity ? QString() : deep) << QString();
         }
         // HTML's elements without content (br, img, hr, ...) hold nothing: 600 lines in a
         // division are four levels deep.
@@ -319,18 +324,30 @@ private slots:
                "<body><div>"
                 + QByteArray("line<br>").repeated(600) + QByteArray("<hr><img src=\"a.png\">")
                 + "</div></body></html>"
-            << QString();
+            << QString() << QString();
+        // Named by ".." steps that climb past the root, which the system stays at, or by an
+        // absolute path.
+        const QString outside = "it lies outside the book folder";
+        for (const QString& kind : QStringList { "opf", "epub" }) {
+            const QString in = kind == "epub" ? " in an EPUB" : "";
+            QTest::addRow("outside, past the root%s", qPrintable(in))
+                << kind << QByteArray() << outside << "past the root";
+            QTest::addRow("outside, by an absolute path%s", qPrintable(in))
+                << kind << QByteArray() << outside << "absolute";
+        }
     }
 
     // A page nested deeper than any page is (its readers follow its elements down on the
     // stack: ten thousand levels held the window for seconds, a hundred thousand ended the
-    // program) is not read as the book opens, with the reason; it keeps its place in the page
-    // list, and the other pages open and read.
-    void pageNestedTooDeepIsLeftOut()
+    // program), or one that the package names outside the book, is not read as the book
+    // opens, told with its path and the reason; it keeps its place in the page list, and the
+    // other pages open and read.
+    void pageNotReadIsLeftOut()
     {
         QFETCH(QString, kind);
         QFETCH(QByteArray, page);
         QFETCH(QString, refusal);
+        QFETCH(QString, outside);
         Programs programs;
         const QString folder = freshFolder();
         const QString source = QDir(folder).filePath("source");
@@ -338,7 +355,21 @@ private slots:
         QVERIFY(!opf.isEmpty());
         const QString nested = QDir(source).filePath("html/Page-1.html");
         QVERIFY(QFileInfo::exists(nested));
-        QVERIFY(writeFile(nested, page));
+        // The page outside, where the package names it.
+        const QString placed = QDir(folder).filePath("outside/Page-1.html");
+        if (outside.isEmpty()) {
+            QVERIFY(writeFile(nested, page));
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(placed).path()));
+            QVERIFY(QFile::rename(nested, placed));
+            const QString href = outside == "absolute"
+                ? placed
+                : QString("../").repeated(QDir::cleanPath(folder).count('/') + 4) + placed.mid(1);
+            QByteArray package = readFile(opf);
+            QCOMPARE(package.count("href=\"html/Page-1.html\""), 1);
+            package.replace("href=\"html/Page-1.html\"", "href=\"" + href.toUtf8() + "\"");
+            QVERIFY(writeFile(opf, package));
+        }
         const QString chosen = chosenAs(kind, folder, source, opf);
 
         BookController controller;
@@ -357,8 +388,13 @@ private slots:
             QVERIFY(!BookFixture::madeThumbnail(page).isNull());
         }
         QCOMPARE(names.at(1), QStringLiteral("Page-1.html"));
+        // The page is where the package leads, the one path every view and message tells.
+        const QString path = outside.isEmpty()
+            ? QFileInfo(book->getOPFFilePath()).dir().filePath("html/Page-1.html")
+            : placed;
+        QCOMPARE(book->getPage(1)->getHTMLPath(), path);
         QCOMPARE(book->getPage(1)->unreadReason().isEmpty(), within);
-        const QString reason = "Page-1.html is not shown: ";
+        const QString reason = "Page " + QDir::toNativeSeparators(path) + " is not shown: ";
         const auto told = [&console, &reason, &refusal] {
             return std::any_of(console.cbegin(), console.cend(), [&](const QList<QVariant>& line) {
                 return line.first().toString().contains(reason + refusal);
