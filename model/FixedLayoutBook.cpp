@@ -562,7 +562,7 @@ void FixedLayoutBook::createNavigation()
     createNcxFromOpf(QFileInfo(opfPath));
     metadata.tocPath = opfDocument->getTocPath();
     metadata.tocCopied = false;
-    tocDocument = new TOCDocument(ncxDocument, metadata);
+    tocDocument = new TOCDocument(ncxDocument, metadata, true);
 }
 
 void FixedLayoutBook::readExisting(const QString& path)
@@ -575,7 +575,7 @@ void FixedLayoutBook::readExisting(const QString& path)
         metadata.bookType = getType();
         initValues();
         if (parseOPF()) {
-            tocDocument = new TOCDocument(ncxDocument, metadata);
+            tocDocument = new TOCDocument(ncxDocument, metadata, true);
             tellUnreadBookFiles();
         }
     }

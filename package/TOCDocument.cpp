@@ -10,9 +10,12 @@ TOCDocument::TOCDocument(NcxDocument* ncxDocument)
     : m_ncxDocument(ncxDocument)
 { }
 
-TOCDocument::TOCDocument(NcxDocument* ncxDocument, const Velbin::BookMetadata& metadata)
+TOCDocument::TOCDocument(
+    NcxDocument* ncxDocument, const Velbin::BookMetadata& metadata, bool ofThePackage)
     : m_ncxDocument(ncxDocument)
 {
+    if (ofThePackage && !metadata.tocPath.isEmpty())
+        m_packagePagePath = PathUtils::joinedPath(metadata.folderPath, metadata.tocPath);
     setMetadata(metadata);
 }
 
@@ -29,8 +32,10 @@ Velbin::BookMetadata TOCDocument::getMetadata() const
 
 void TOCDocument::setTocFile(const QString& bookFolder, const QString& tocFile)
 {
-    if (!tocFile.isEmpty())
+    if (!tocFile.isEmpty()) {
         m_tocPagePath = PathUtils::joinedPath(bookFolder, tocFile);
+        m_bookFolder = bookFolder;
+    }
     if (!m_tocPagePath.isEmpty())
         readTocPage();
 }
@@ -54,6 +59,12 @@ void TOCDocument::readTocPage()
     // stops at, or whose entities make it larger, which its reading refuses before it starts.
     // Each is kept unread, and says why.
     m_unreadReason.clear();
+    if (!m_packagePagePath.isEmpty() && m_tocPagePath == m_packagePagePath
+        && PathUtils::pathInsideFolder(m_bookFolder, m_tocPagePath).isNull()) {
+        clear();
+        m_unreadReason = tr("it lies outside the book folder");
+        return;
+    }
     QByteArray bytes;
     QString tooLarge;
     if (!FileLimits::read(m_tocPagePath, FileLimits::PAGE_BYTES, &bytes, &tooLarge)) {

@@ -18,8 +18,12 @@ class TOCDocument : public QDomDocument
 public:
     // The navigation document is borrowed: it lives as long as the book that owns both.
     explicit TOCDocument(NcxDocument* ncxDocument);
-    // Bound to a book: takes a copy of its metadata and the page it names.
-    TOCDocument(NcxDocument* ncxDocument, const Velbin::BookMetadata& metadata);
+    // Bound to a book: takes a copy of its metadata and the page it names. The page a book's
+    // package names (ofThePackage) is read only inside the book folder, links resolved: a page
+    // the package leads elsewhere is kept unread, saying so (the author's own choice of a page,
+    // which a save copies into the book, may lie anywhere).
+    TOCDocument(
+        NcxDocument* ncxDocument, const Velbin::BookMetadata& metadata, bool ofThePackage = false);
 
     // Replaces the copy of the book's metadata and follows its table-of-contents file.
     void setMetadata(const Velbin::BookMetadata& metadata);
@@ -44,6 +48,9 @@ private:
     NcxDocument* m_ncxDocument;
     Velbin::BookMetadata m_metadata;
     QString m_tocPagePath;
+    // The page the package names, where it is taken from the package.
+    QString m_packagePagePath;
+    QString m_bookFolder;
     QString m_unreadReason;
 };
 

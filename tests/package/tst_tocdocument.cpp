@@ -5,6 +5,8 @@
 #include "foundation/FileLimits.h"
 #include "package/TOCDocument.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +72,39 @@ private slots:
         document.setTocFile(m_dir.path(), "missing.xhtml");
         QVERIFY(document.documentElement().isNull());
         QCOMPARE(document.getTocPagePath(), m_dir.filePath("missing.xhtml"));
+    }
+
+    void thePackagesPageIsReadOnlyInsideTheBook_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("inside") << "toc.xhtml" << true;
+        QTest::newRow("climbing out") << "../outside/toc.xhtml" << false;
+        QTest::newRow("absolute") << "ABSOLUTE" << false;
+        QTest::newRow("through a link") << "link/toc.xhtml" << false;
+    }
+
+    // The page a stranger's package names is read only inside the book folder, links resolved;
+    // one it leads elsewhere is kept unread, saying so. The author's own choice may lie
+    // anywhere.
+    void thePackagesPageIsReadOnlyInsideTheBook()
+    {
+        QFETCH(QString, href);
+        QFETCH(bool, read);
+        const QByteArray page = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><h1>Contents"
+                                "</h1></body></html>";
+        QVERIFY(QDir(m_dir.path()).mkpath("book") && QDir(m_dir.path()).mkpath("outside"));
+        writeFile(m_dir.filePath("book/toc.xhtml"), page);
+        writeFile(m_dir.filePath("outside/toc.xhtml"), page);
+        QFile::link(m_dir.filePath("outside"), m_dir.filePath("book/link"));
+        Velbin::BookMetadata metadata;
+        metadata.folderPath = m_dir.filePath("book");
+        metadata.tocPath = href == "ABSOLUTE" ? m_dir.filePath("outside/toc.xhtml") : href;
+        const TOCDocument ofThePackage(nullptr, metadata, true);
+        QCOMPARE(heading(ofThePackage), read ? QStringLiteral("Contents") : QString());
+        QCOMPARE(ofThePackage.unreadReason().isEmpty(), read);
+        const TOCDocument chosen(nullptr, metadata);
+        QCOMPARE(heading(chosen), QStringLiteral("Contents"));
     }
 
     void nestedPageGivesNoContent_data()
