@@ -804,6 +804,17 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>ContentGate</name>
+    <message>
+        <source>it holds markup that is no page (a drawing, a feed, a transform or the like), which no page of a book is given</source>
+        <translation>sie enthält Markup, das keine Seite ist (eine Zeichnung, einen Feed, eine Transformation oder Ähnliches), und keiner Seite eines Buchs wird so etwas gegeben</translation>
+    </message>
+    <message>
+        <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
+        <translation>es ist weder ein Bild noch eine Schrift noch ein Stylesheet, das das Programm liest</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
@@ -1151,6 +1162,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
         <translation>Die Kopie von %1 nach %2 wurde abgebrochen (%3) und entfernt.</translation>
+    </message>
+    <message>
+        <source>The files the page %1 names are not copied: %2.</source>
+        <translation>Die Dateien, die die Seite %1 nennt, werden nicht kopiert: %2.</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2466,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>This page is not shown: %1</source>
         <translation>Diese Seite wird nicht angezeigt: %1</translation>
     </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2600,6 +2619,26 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>its stylesheet %1 is not read: %2</source>
         <translation>ihr Stylesheet %1 wird nicht gelesen: %2</translation>
     </message>
+    <message>
+        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
+        <translation>die Standardwerte, die sein Dokumenttyp Attributen gibt, machen ihn größer als %1, sobald sie eingesetzt sind; das Programm liest keine Datei dieser Art, deren Text mit allen eingesetzten Entitäten und Standardwerten größer ist</translation>
+    </message>
+    <message>
+        <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
+        <translation>so, wie das Programm sie schreibt, würde sie %1 belegen; das Programm liest keine Datei dieser Art, die größer als %2 ist</translation>
+    </message>
+    <message>
+        <source>its document type holds declarations the program does not read</source>
+        <translation>sein Dokumenttyp enthält Deklarationen, die das Programm nicht liest</translation>
+    </message>
+    <message>
+        <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
+        <translation>sie ist in %1 geschrieben; das Programm liest eine Datei dieser Art nur in UTF-8 oder UTF-16</translation>
+    </message>
+    <message>
+        <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
+        <translation>sein Dokumenttyp deklariert eigene Entitäten oder Attribute, die das Programm in einer Datei dieser Art nicht liest</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2744,6 +2783,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>es liegt außerhalb des Buchordners</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,17 @@ Your edits are kept in this dialog.</translation>
     </message>
 </context>
 <context>
+    <name>ContentGate</name>
+    <message>
+        <source>it holds markup that is no page (a drawing, a feed, a transform or the like), which no page of a book is given</source>
+        <translation>it holds markup that is no page (a drawing, a feed, a transform or the like), which no page of a book is given</translation>
+    </message>
+    <message>
+        <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
+        <translation>it is neither a picture, a font nor a stylesheet that the program reads</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
@@ -1151,6 +1162,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
         <translation>The copy of %1 to %2 was cut short (%3) and removed.</translation>
+    </message>
+    <message>
+        <source>The files the page %1 names are not copied: %2.</source>
+        <translation>The files the page %1 names are not copied: %2.</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2466,10 @@ Your edits are kept in this dialog.</translation>
         <source>This page is not shown: %1</source>
         <translation>This page is not shown: %1</translation>
     </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>it cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2600,6 +2619,26 @@ Your edits are kept in this dialog.</translation>
         <source>its stylesheet %1 is not read: %2</source>
         <translation>its stylesheet %1 is not read: %2</translation>
     </message>
+    <message>
+        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
+        <translation>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</translation>
+    </message>
+    <message>
+        <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
+        <translation>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</translation>
+    </message>
+    <message>
+        <source>its document type holds declarations the program does not read</source>
+        <translation>its document type holds declarations the program does not read</translation>
+    </message>
+    <message>
+        <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
+        <translation>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</translation>
+    </message>
+    <message>
+        <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
+        <translation>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2744,6 +2783,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>it lies outside the book folder</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,17 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>ContentGate</name>
+    <message>
+        <source>it holds markup that is no page (a drawing, a feed, a transform or the like), which no page of a book is given</source>
+        <translation>contiene marcado que no es una página (un dibujo, un canal, una transformación o algo parecido), que no se entrega a ninguna página de un libro</translation>
+    </message>
+    <message>
+        <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
+        <translation>no es una imagen, una fuente ni una hoja de estilos que el programa lea</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
@@ -1151,6 +1162,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
         <translation>La copia de %1 en %2 se interrumpió (%3) y se eliminó.</translation>
+    </message>
+    <message>
+        <source>The files the page %1 names are not copied: %2.</source>
+        <translation>Los archivos que nombra la página %1 no se copian: %2.</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2466,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>This page is not shown: %1</source>
         <translation>Esta página no se muestra: %1</translation>
     </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2600,6 +2619,26 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>its stylesheet %1 is not read: %2</source>
         <translation>su hoja de estilo %1 no se lee: %2</translation>
     </message>
+    <message>
+        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
+        <translation>los valores que su tipo de documento da por defecto a los atributos lo hacen mayor que %1 una vez sustituidos; el programa no lee ningún archivo de este tipo cuyo texto, con todas las entidades y valores por defecto sustituidos, sea mayor</translation>
+    </message>
+    <message>
+        <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
+        <translation>ocuparía %1 tal como lo escribe el programa; el programa no lee ningún archivo de este tipo mayor que %2</translation>
+    </message>
+    <message>
+        <source>its document type holds declarations the program does not read</source>
+        <translation>su tipo de documento contiene declaraciones que el programa no lee</translation>
+    </message>
+    <message>
+        <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
+        <translation>está escrito en %1; el programa lee un archivo de este tipo solo en UTF-8 o UTF-16</translation>
+    </message>
+    <message>
+        <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
+        <translation>su tipo de documento declara entidades o atributos propios, que el programa no lee en un archivo de este tipo</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2744,6 +2783,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>está fuera de la carpeta del libro</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,17 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>ContentGate</name>
+    <message>
+        <source>it holds markup that is no page (a drawing, a feed, a transform or the like), which no page of a book is given</source>
+        <translation>il contient un balisage qui n&apos;est pas une page (un dessin, un flux, une transformation ou autre), qui n&apos;est donné à aucune page d&apos;un livre</translation>
+    </message>
+    <message>
+        <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
+        <translation>ce n&apos;est ni une image, ni une police, ni une feuille de style que le programme lit</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
@@ -1151,6 +1162,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
         <translation>La copie de %1 vers %2 a été interrompue (%3) et supprimée.</translation>
+    </message>
+    <message>
+        <source>The files the page %1 names are not copied: %2.</source>
+        <translation>Les fichiers que nomme la page %1 ne sont pas copiés&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2466,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>This page is not shown: %1</source>
         <translation>Cette page n&apos;est pas affichée&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>elle ne peut pas être lue</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2600,6 +2619,26 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>its stylesheet %1 is not read: %2</source>
         <translation>sa feuille de style %1 n&apos;est pas lue&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
+        <translation>les valeurs que son type de document donne par défaut aux attributs le rendent plus grand que %1 une fois en place&#xa0;; le programme ne lit aucun fichier de ce type dont le texte, toutes entités et valeurs par défaut en place, dépasse cette taille</translation>
+    </message>
+    <message>
+        <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
+        <translation>il occuperait %1 tel que le programme l&apos;écrit&#xa0;; le programme ne lit aucun fichier de ce type de plus de %2</translation>
+    </message>
+    <message>
+        <source>its document type holds declarations the program does not read</source>
+        <translation>son type de document contient des déclarations que le programme ne lit pas</translation>
+    </message>
+    <message>
+        <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
+        <translation>il est écrit en %1&#xa0;; le programme ne lit un fichier de ce type qu&apos;en UTF-8 ou UTF-16</translation>
+    </message>
+    <message>
+        <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
+        <translation>son type de document déclare ses propres entités ou attributs, que le programme ne lit pas dans un fichier de ce type</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2744,6 +2783,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>elle se trouve hors du dossier du livre</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,17 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
+    <name>ContentGate</name>
+    <message>
+        <source>it holds markup that is no page (a drawing, a feed, a transform or the like), which no page of a book is given</source>
+        <translation>contiene un markup che non è una pagina (un disegno, un feed, una trasformazione o simili), che non viene dato a nessuna pagina di un libro</translation>
+    </message>
+    <message>
+        <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
+        <translation>non è né un&apos;immagine, né un font, né un foglio di stile che il programma legge</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
@@ -1151,6 +1162,10 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
         <translation>La copia di %1 in %2 è stata interrotta (%3) e rimossa.</translation>
+    </message>
+    <message>
+        <source>The files the page %1 names are not copied: %2.</source>
+        <translation>I file indicati dalla pagina %1 non vengono copiati: %2.</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2466,10 @@ Le modifiche restano in questa finestra di dialogo.</translation>
         <source>This page is not shown: %1</source>
         <translation>Questa pagina non viene mostrata: %1</translation>
     </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>non può essere letta</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2600,6 +2619,26 @@ Le modifiche restano in questa finestra di dialogo.</translation>
         <source>its stylesheet %1 is not read: %2</source>
         <translation>il suo foglio di stile %1 non viene letto: %2</translation>
     </message>
+    <message>
+        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
+        <translation>i valori che il suo tipo di documento dà per impostazione predefinita agli attributi lo rendono più grande di %1 una volta inseriti; il programma non legge alcun file di questo tipo il cui testo, con tutte le entità e i valori predefiniti inseriti, superi tale dimensione</translation>
+    </message>
+    <message>
+        <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
+        <translation>occuperebbe %1 così come lo scrive il programma; il programma non legge alcun file di questo tipo più grande di %2</translation>
+    </message>
+    <message>
+        <source>its document type holds declarations the program does not read</source>
+        <translation>il suo tipo di documento contiene dichiarazioni che il programma non legge</translation>
+    </message>
+    <message>
+        <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
+        <translation>è scritto in %1; il programma legge un file di questo tipo solo in UTF-8 o UTF-16</translation>
+    </message>
+    <message>
+        <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
+        <translation>il suo tipo di documento dichiara entità o attributi propri, che il programma non legge in un file di questo tipo</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2744,6 +2783,10 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>si trova fuori dalla cartella del libro</translation>
     </message>
 </context>
 <context>

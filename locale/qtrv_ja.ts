@@ -799,6 +799,17 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>ContentGate</name>
+    <message>
+        <source>it holds markup that is no page (a drawing, a feed, a transform or the like), which no page of a book is given</source>
+        <translation>ページではないマークアップ（図形、フィード、変換など）を含んでいます。本のページにこのようなものは渡されません</translation>
+    </message>
+    <message>
+        <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
+        <translation>このプログラムが読み込む画像、フォント、スタイルシートのいずれでもありません</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
@@ -1145,6 +1156,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
         <translation>%1から%2へのコピーは途中で中断されたため（%3）、削除しました。</translation>
+    </message>
+    <message>
+        <source>The files the page %1 names are not copied: %2.</source>
+        <translation>ページ%1が参照するファイルはコピーされません：%2。</translation>
     </message>
 </context>
 <context>
@@ -2444,6 +2459,10 @@ Your edits are kept in this dialog.</source>
         <source>This page is not shown: %1</source>
         <translation>このページは表示しません：%1</translation>
     </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2593,6 +2612,26 @@ Your edits are kept in this dialog.</source>
         <source>its stylesheet %1 is not read: %2</source>
         <translation>そのスタイルシート%1は読み込まれません：%2</translation>
     </message>
+    <message>
+        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
+        <translation>文書型が属性に与える既定値を展開すると%1を超えます（このプログラムが読み込むこの種類のファイルは、すべてのエンティティと既定値を展開したテキストが%1までのものです）</translation>
+    </message>
+    <message>
+        <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
+        <translation>このプログラムが書き出すと%1になります（このプログラムが読み込むこの種類のファイルは%2までです）</translation>
+    </message>
+    <message>
+        <source>its document type holds declarations the program does not read</source>
+        <translation>文書型に、このプログラムが読み込まない宣言が含まれています</translation>
+    </message>
+    <message>
+        <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
+        <translation>%1で書かれています（このプログラムはこの種類のファイルをUTF-8またはUTF-16でのみ読み込みます）</translation>
+    </message>
+    <message>
+        <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
+        <translation>文書型が独自のエンティティまたは属性を宣言しています。このプログラムはこの種類のファイルでそれを読み込みません</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2737,6 +2776,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>it is not a regular file</source>
         <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>本のフォルダーの外にあります</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,17 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     </message>
 </context>
 <context>
+    <name>ContentGate</name>
+    <message>
+        <source>it holds markup that is no page (a drawing, a feed, a transform or the like), which no page of a book is given</source>
+        <translation>het bevat opmaak die geen pagina is (een tekening, een feed, een transformatie of iets dergelijks), die aan geen enkele pagina van een boek wordt gegeven</translation>
+    </message>
+    <message>
+        <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
+        <translation>het is geen afbeelding, lettertype of stylesheet dat het programma leest</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
@@ -1151,6 +1162,10 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
         <translation>Het kopiëren van %1 naar %2 is onderbroken (%3); de kopie is verwijderd.</translation>
+    </message>
+    <message>
+        <source>The files the page %1 names are not copied: %2.</source>
+        <translation>De bestanden die de pagina %1 noemt, worden niet gekopieerd: %2.</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2466,10 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
         <source>This page is not shown: %1</source>
         <translation>Deze pagina wordt niet getoond: %1</translation>
     </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>ze kan niet worden gelezen</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2600,6 +2619,26 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
         <source>its stylesheet %1 is not read: %2</source>
         <translation>haar stylesheet %1 wordt niet gelezen: %2</translation>
     </message>
+    <message>
+        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
+        <translation>de standaardwaarden die het documenttype aan attributen geeft, maken het groter dan %1 zodra ze zijn ingevuld; het programma leest geen bestand van deze soort waarvan de tekst, met elke entiteit en standaardwaarde ingevuld, groter is</translation>
+    </message>
+    <message>
+        <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
+        <translation>zoals het programma het schrijft, zou het %1 innemen; het programma leest geen bestand van deze soort dat groter is dan %2</translation>
+    </message>
+    <message>
+        <source>its document type holds declarations the program does not read</source>
+        <translation>het documenttype bevat declaraties die het programma niet leest</translation>
+    </message>
+    <message>
+        <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
+        <translation>het is geschreven in %1; het programma leest een bestand van deze soort alleen in UTF-8 of UTF-16</translation>
+    </message>
+    <message>
+        <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
+        <translation>het documenttype declareert eigen entiteiten of attributen, die het programma in een bestand van deze soort niet leest</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2744,6 +2783,10 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>ze ligt buiten de boekmap</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,17 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>ContentGate</name>
+    <message>
+        <source>it holds markup that is no page (a drawing, a feed, a transform or the like), which no page of a book is given</source>
+        <translation>contém uma marcação que não é uma página (um desenho, um feed, uma transformação ou algo parecido), que não é entregue a nenhuma página de um livro</translation>
+    </message>
+    <message>
+        <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
+        <translation>não é uma imagem, uma fonte nem uma folha de estilo que o programa leia</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
@@ -1151,6 +1162,10 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
         <translation>A cópia de %1 para %2 foi interrompida (%3) e removida.</translation>
+    </message>
+    <message>
+        <source>The files the page %1 names are not copied: %2.</source>
+        <translation>Os arquivos que a página %1 indica não são copiados: %2.</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2466,10 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
         <source>This page is not shown: %1</source>
         <translation>Esta página não é mostrada: %1</translation>
     </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>ela não pode ser lida</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2600,6 +2619,26 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
         <source>its stylesheet %1 is not read: %2</source>
         <translation>sua folha de estilo %1 não é lida: %2</translation>
     </message>
+    <message>
+        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
+        <translation>os valores que seu tipo de documento dá por padrão aos atributos o tornam maior que %1 depois de substituídos; o programa não lê nenhum arquivo deste tipo cujo texto, com todas as entidades e valores padrão substituídos, seja maior</translation>
+    </message>
+    <message>
+        <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
+        <translation>ocuparia %1 da forma como o programa o escreve; o programa não lê nenhum arquivo deste tipo maior que %2</translation>
+    </message>
+    <message>
+        <source>its document type holds declarations the program does not read</source>
+        <translation>seu tipo de documento contém declarações que o programa não lê</translation>
+    </message>
+    <message>
+        <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
+        <translation>está escrito em %1; o programa lê um arquivo deste tipo somente em UTF-8 ou UTF-16</translation>
+    </message>
+    <message>
+        <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
+        <translation>seu tipo de documento declara entidades ou atributos próprios, que o programa não lê em um arquivo deste tipo</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2744,6 +2783,10 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>ela fica fora da pasta do livro</translation>
     </message>
 </context>
 <context>

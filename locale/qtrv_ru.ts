@@ -809,6 +809,17 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>ContentGate</name>
+    <message>
+        <source>it holds markup that is no page (a drawing, a feed, a transform or the like), which no page of a book is given</source>
+        <translation>в нём разметка, которая не является страницей (рисунок, лента, преобразование и т. п.), а такое не передаётся ни одной странице книги</translation>
+    </message>
+    <message>
+        <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
+        <translation>это не изображение, не шрифт и не таблица стилей, которые читает программа</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
@@ -1157,6 +1168,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
         <translation>Копирование %1 в %2 было прервано (%3), копия удалена.</translation>
+    </message>
+    <message>
+        <source>The files the page %1 names are not copied: %2.</source>
+        <translation>Файлы, на которые ссылается страница %1, не копируются: %2.</translation>
     </message>
 </context>
 <context>
@@ -2458,6 +2473,10 @@ Your edits are kept in this dialog.</source>
         <source>This page is not shown: %1</source>
         <translation>Эта страница не показывается: %1</translation>
     </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>её не удаётся прочитать</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2607,6 +2626,26 @@ Your edits are kept in this dialog.</source>
         <source>its stylesheet %1 is not read: %2</source>
         <translation>её таблица стилей %1 не читается: %2</translation>
     </message>
+    <message>
+        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
+        <translation>значения атрибутов по умолчанию из его типа документа делают его больше %1 после подстановки; программа не читает файлы этого типа, текст которых со всеми подставленными сущностями и значениями по умолчанию больше</translation>
+    </message>
+    <message>
+        <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
+        <translation>в том виде, в каком его записывает программа, он занял бы %1; программа не читает файлы этого типа больше %2</translation>
+    </message>
+    <message>
+        <source>its document type holds declarations the program does not read</source>
+        <translation>его тип документа содержит объявления, которые программа не читает</translation>
+    </message>
+    <message>
+        <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
+        <translation>он записан в кодировке %1; программа читает файлы этого типа только в UTF-8 или UTF-16</translation>
+    </message>
+    <message>
+        <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
+        <translation>его тип документа объявляет собственные сущности или атрибуты, которые программа не читает в файлах этого типа</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2751,6 +2790,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>оно находится вне папки книги</translation>
     </message>
 </context>
 <context>

@@ -799,6 +799,17 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>ContentGate</name>
+    <message>
+        <source>it holds markup that is no page (a drawing, a feed, a transform or the like), which no page of a book is given</source>
+        <translation>它包含的标记不是页面（绘图、订阅源、转换等），图书的页面不会获得此类内容</translation>
+    </message>
+    <message>
+        <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
+        <translation>它不是程序读取的图片、字体或样式表</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
@@ -1145,6 +1156,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
         <translation>%1到%2的复制被中断（%3），副本已删除。</translation>
+    </message>
+    <message>
+        <source>The files the page %1 names are not copied: %2.</source>
+        <translation>页面%1引用的文件未被复制：%2。</translation>
     </message>
 </context>
 <context>
@@ -2444,6 +2459,10 @@ Your edits are kept in this dialog.</source>
         <source>This page is not shown: %1</source>
         <translation>此页面不予显示：%1</translation>
     </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>无法读取它</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2593,6 +2612,26 @@ Your edits are kept in this dialog.</source>
         <source>its stylesheet %1 is not read: %2</source>
         <translation>其样式表%1未被读取：%2</translation>
     </message>
+    <message>
+        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
+        <translation>其文档类型为属性提供的默认值展开后超过%1；程序不读取所有实体和默认值展开后文本超过该大小的此类文件</translation>
+    </message>
+    <message>
+        <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
+        <translation>按程序写入的形式它将占用%1；程序不读取大于%2的此类文件</translation>
+    </message>
+    <message>
+        <source>its document type holds declarations the program does not read</source>
+        <translation>其文档类型包含程序不读取的声明</translation>
+    </message>
+    <message>
+        <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
+        <translation>它以%1编写；程序只读取UTF-8或UTF-16格式的此类文件</translation>
+    </message>
+    <message>
+        <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
+        <translation>其文档类型声明了自己的实体或属性，程序不会在此类文件中读取它们</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2737,6 +2776,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>it is not a regular file</source>
         <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>它位于图书文件夹之外</translation>
     </message>
 </context>
 <context>
