@@ -479,6 +479,9 @@ void BookController::openBook(const QString& path)
     // else meanwhile (openingUnderWay).
     busy->setModal(false);
     busy->setAttribute(Qt::WA_ShowWithoutActivating);
+    // A dialog of the window's, which the window manager keeps above it: a click on the
+    // window while the pages are read does not bury the dialog and its Cancel behind it.
+    busy->setWindowFlags(busy->windowFlags() | Qt::Dialog);
     OpenBookThread thread(chosen, this, saveFolder);
     connect(&thread, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
     m_openings.append(&thread);
