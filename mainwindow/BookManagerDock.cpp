@@ -338,6 +338,8 @@ void BookManagerDock::updateBookManager()
         const int count = m_book->getPageCount();
         QTreeWidgetItem* chosen = nullptr;
         int chosenColumn = 0;
+        QList<QTreeWidgetItem*> rows;
+        rows.reserve(count);
         int i = 0;
         while (i < count) {
             Page* page = m_book->getPage(unsigned(i));
@@ -347,16 +349,17 @@ void BookManagerDock::updateBookManager()
             }
             if (i + 1 < count && canFormTwoPageView(page, m_book->getPage(unsigned(i + 1)))) {
                 Page* next = m_book->getPage(unsigned(i + 1));
-                row = tree->addPairPageItems(page, next);
+                row = tree->makePairRow(page, next);
                 if (next == remembered) {
                     chosen = row;
                     chosenColumn = 1;
                 }
                 i += 2;
             } else {
-                row = tree->addPageItem(page);
+                row = tree->makePageRow(page);
                 i += 1;
             }
+            rows << row;
             if (page == remembered) {
                 chosen = row;
                 chosenColumn = 0;
@@ -364,6 +367,7 @@ void BookManagerDock::updateBookManager()
             if (!remembered && !chosen)
                 chosen = row;
         }
+        tree->addPageRows(rows);
         logger().debug(QStringLiteral("Added all pages to file browser"));
         tree->expandAll();
         if (chosen)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMainWindow>
+#include <QPointer>
 #include <QProgressDialog>
 
 #include <algorithm>
@@ -69,21 +70,23 @@ BusyRunner::BusyRunner(QProgressDialog* dialog, const std::function<QThread*()>&
     , m_priority(priority)
 { }
 
+bool BusyRunner::runSteps(const std::function<void(const Ended& ended)>& begin,
+    QProgressDialog* dialog, const std::function<void()>& cancel)
+{
+    Q_ASSERT(dialog);
+    if (dialog->wasCanceled())
+        return true;
+    BusyRunner runner(dialog, {}, cancel, QThread::InheritPriority);
+    return runner.execSteps(begin);
+}
+
 bool BusyRunner::exec()
 {
     if (!startNext())
         return m_cancelled;
-    // The dialog's own answer to Cancel hides it, which would end its exec() while the work
-    // still runs: until the work has ended, Cancel is only relayed, and the dialog is marked
-    // cancelled afterwards.
-    QObject::disconnect(m_dialog, SIGNAL(canceled()), m_dialog, SLOT(cancel()));
-    const QMetaObject::Connection cancelling
-        = connect(m_dialog, &QProgressDialog::canceled, this, &BusyRunner::relayCancel);
     // Ended by workerEnded() once no worker is left; a loop ended otherwise (the program
     // quits, which ends every loop) leaves a worker at work.
-    showUntilEnded();
-    disconnect(cancelling);
-    connect(m_dialog, SIGNAL(canceled()), m_dialog, SLOT(cancel()));
+    showWhileWorking();
     if (m_worker) {
         logger().info(QStringLiteral("The program quits while a worker runs; it is cancelled"));
         relayCancel();
@@ -93,6 +96,42 @@ bool BusyRunner::exec()
     if (m_cancelled)
         m_dialog->cancel();
     return m_cancelled;
+}
+
+bool BusyRunner::execSteps(const std::function<void(const Ended& ended)>& begin)
+{
+    m_stepping = true;
+    const QPointer<BusyRunner> runner(this);
+    begin([runner] {
+        if (runner)
+            runner->stepsEnded();
+    });
+    // Ended by stepsEnded(); a loop ended otherwise (the program quits) leaves the work
+    // under way, and nothing turns it on from here.
+    if (m_stepping)
+        showWhileWorking();
+    if (m_stepping) {
+        logger().info(QStringLiteral("The program quits while work is under way; it is "
+                                     "cancelled"));
+        relayCancel();
+        m_stepping = false;
+    }
+    if (m_cancelled)
+        m_dialog->cancel();
+    return m_cancelled;
+}
+
+void BusyRunner::showWhileWorking()
+{
+    // The dialog's own answer to Cancel hides it, which would end its exec() while the work
+    // still runs: until the work has ended, Cancel is only relayed, and the dialog is marked
+    // cancelled afterwards.
+    QObject::disconnect(m_dialog, SIGNAL(canceled()), m_dialog, SLOT(cancel()));
+    const QMetaObject::Connection cancelling
+        = connect(m_dialog, &QProgressDialog::canceled, this, &BusyRunner::relayCancel);
+    showUntilEnded();
+    disconnect(cancelling);
+    connect(m_dialog, SIGNAL(canceled()), m_dialog, SLOT(cancel()));
 }
 
 void BusyRunner::showUntilEnded()
@@ -133,6 +172,19 @@ void BusyRunner::workerEnded()
     ended->wait();
     if (startNext())
         return;
+    end();
+}
+
+void BusyRunner::stepsEnded()
+{
+    if (!m_stepping)
+        return;
+    m_stepping = false;
+    end();
+}
+
+void BusyRunner::end()
+{
     if (m_loop)
         m_loop->quit();
     else

@@ -25,7 +25,9 @@ class QProgressDialog;
 //
 // Work done by several workers in turn under one dialog (a page at a time) gives them one
 // after the other: next() is asked on the GUI thread at the start and after each worker has
-// ended, and the dialog goes once it gives none.
+// ended, and the dialog goes once it gives none. Work that must stay on the GUI thread (the
+// pages of a book just opened) runs under the dialog the same way, a step on each turn of the
+// loop (runSteps).
 //
 // A dialog its owner made non-modal (setModal(false)) stands beside the program's windows
 // instead of over them: they go on taking what their owner lets them (the main window, while
@@ -60,6 +62,13 @@ public:
     static bool runEach(const std::function<QThread*()>& next, QProgressDialog* dialog,
         const std::function<void()>& cancel = {},
         QThread::Priority priority = QThread::InheritPriority);
+    // Work that goes on from the GUI thread's own event loop (a step on each turn) under the
+    // dialog, as a worker would: begin(ended) starts it, and it calls ended once it is over,
+    // never inside begin(). Should the program quit meanwhile, it is cancelled and left as
+    // it is, for its owner to drop: no turn of it runs once the loop has ended.
+    using Ended = std::function<void()>;
+    static bool runSteps(const std::function<void(const Ended& ended)>& begin,
+        QProgressDialog* dialog, const std::function<void()>& cancel = {});
 
 private slots:
     void relayCancel();
@@ -69,7 +78,13 @@ private:
         const std::function<void()>& cancel, QThread::Priority priority);
     bool startNext();
     void workerEnded();
+    void stepsEnded();
+    // Ends the dialog's loop, the work over.
+    void end();
     bool exec();
+    bool execSteps(const std::function<void(const Ended& ended)>& begin);
+    // Cancel relayed (not ending the dialog) while the loop turns.
+    void showWhileWorking();
     // The dialog's loop, or the runner's own beside a non-modal dialog, until it is ended.
     void showUntilEnded();
 
@@ -78,6 +93,8 @@ private:
     std::function<void()> m_cancel;
     QThread::Priority m_priority;
     QThread* m_worker = nullptr;
+    // Work on the GUI thread under way (runSteps).
+    bool m_stepping = false;
     bool m_cancelled = false;
     QEventLoop* m_loop = nullptr;
 };

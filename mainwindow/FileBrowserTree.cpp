@@ -9,6 +9,7 @@
 #include "model/Page.h"
 #include "package/NcxDocument.h"
 
+#include <QBrush>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -33,13 +34,88 @@ QIcon placeholderIcon()
     static const QIcon icon(QIcon(QStringLiteral(":/icon/icons/page.svg")).pixmap(96, 96));
     return icon;
 }
+
+// The row of a page, or of a pair of pages side by side. What it shows of its pages is the
+// row's own, given when it is made (the page, its picture before the thumbnail, the colour,
+// the font, the size): each value set as item data would take an allocation or more, which
+// a book of thousands of pages would feel. Its text is the item's, as any row's: the view
+// counts the row's columns by it, and a name typed in replaces it. Anything set on the row
+// later is the item's data, and goes first.
+class PageRow : public QTreeWidgetItem
+{
+public:
+    PageRow(const QFont& font, bool sized)
+        : QTreeWidgetItem(UserType)
+        , m_font(font)
+        , m_sized(sized)
+    { }
+
+    void setCell(int column, Page* page, const QString& toolTip)
+    {
+        m_pages[column] = page;
+        m_toolTips[column] = toolTip;
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        const QVariant own = QTreeWidgetItem::data(column, role);
+        if (own.isValid() || column < 0 || column > 1 || !m_pages[column])
+            return own;
+        switch (role) {
+        case Qt::ToolTipRole:
+            return m_toolTips[column].isEmpty() ? QVariant() : QVariant(m_toolTips[column]);
+        case Qt::DecorationRole:
+            return placeholderIcon();
+        case Qt::UserRole:
+            return quint64(reinterpret_cast<quintptr>(m_pages[column]));
+        case Qt::BackgroundRole:
+            return QBrush(FileBrowserTree::getBackgroundColor(m_pages[column]));
+        case Qt::FontRole:
+            return m_font;
+        case Qt::SizeHintRole:
+            return m_sized ? QVariant(PAGE_ROW_SIZE) : QVariant();
+        default:
+            return own;
+        }
+    }
+
+private:
+    Page* m_pages[2] = { nullptr, nullptr };
+    QString m_toolTips[2];
+    const QFont m_font;
+    const bool m_sized;
+};
+
+// The row's cell of the column shows the page.
+void setPageCell(PageRow* row, int column, Page* page)
+{
+    // A listed page is read, as the rest of the program expects of the pages it lists; its
+    // thumbnail is asked for only when the cell is painted (pageIcon).
+    page->parsePage();
+    const QString name = page->getName();
+    row->setText(column, name);
+    // A page the program does not read keeps its row, and the row says why it is not shown;
+    // so it does of each picture of the page's sides that is not shown, which its thumbnail
+    // marks.
+    const QString unread = page->unreadReason();
+    const Velbin::Layout* layout = page->getLayout();
+    row->setCell(column, page,
+        !unread.isEmpty()
+            ? FileBrowserTree::tr("%1 is not shown: %2. The book keeps it as it is.")
+                  .arg(name, unread)
+            : layout ? layout->picturesNotShown().join(QLatin1Char('\n'))
+                     : QString());
+}
 } // namespace
 
 FileBrowserTree::FileBrowserTree(QWidget* parent)
     : QTreeWidget(parent)
     , m_delegate(new FileBrowserDelegate(this))
     , m_viewMode(Velbin::VIEWMODE_TITLE)
+    , m_pairFont(QStringLiteral("Georgia"), 12, QFont::Normal)
 {
+    m_pageFont.setPointSize(11);
+    m_pageFont.setBold(false);
     qRegisterMetaType<QList<Page*>>("QList<Velbin::Page*>");
     setDragDropMode(QAbstractItemView::InternalMove);
     setDragEnabled(true);
@@ -102,36 +178,54 @@ QTreeWidgetItem* FileBrowserTree::addBookTitleItem(const QString& title, const Q
 
 QTreeWidgetItem* FileBrowserTree::addPageItem(Page* page)
 {
-    QTreeWidgetItem* book = bookItem();
-    if (!book || !page)
+    if (!bookItem() || !page)
         return nullptr;
-    auto* item = new QTreeWidgetItem(book);
-    setPageCell(item, 0, page);
-    QFont font = item->font(0);
-    font.setPointSize(11);
-    font.setBold(false);
-    item->setFont(0, font);
-    if (m_viewMode == Velbin::VIEWMODE_THUMBNAIL)
-        item->setSizeHint(0, PAGE_ROW_SIZE);
-    item->setFlags(pageFlags(page));
-    item->setFirstColumnSpanned(true);
+    QTreeWidgetItem* item = makePageRow(page);
+    addPageRows({ item });
     return item;
 }
 
 QTreeWidgetItem* FileBrowserTree::addPairPageItems(Page* first, Page* second)
 {
-    QTreeWidgetItem* book = bookItem();
-    if (!book || !first || !second)
+    if (!bookItem() || !first || !second)
         return nullptr;
-    auto* item = new QTreeWidgetItem(book);
-    const QFont font(QStringLiteral("Georgia"), 12, QFont::Normal);
-    for (int column = 0; column < 2; ++column) {
-        setPageCell(item, column, column == 0 ? first : second);
-        item->setFont(column, font);
-        item->setSizeHint(column, PAGE_ROW_SIZE);
-    }
-    item->setFlags(pageFlags(first) | Qt::ItemIsUserCheckable);
+    QTreeWidgetItem* item = makePairRow(first, second);
+    addPageRows({ item });
     return item;
+}
+
+QTreeWidgetItem* FileBrowserTree::makePageRow(Page* page) const
+{
+    auto* row = new PageRow(m_pageFont, m_viewMode == Velbin::VIEWMODE_THUMBNAIL);
+    setPageCell(row, 0, page);
+    row->setFlags(pageFlags(page));
+    return row;
+}
+
+QTreeWidgetItem* FileBrowserTree::makePairRow(Page* first, Page* second) const
+{
+    auto* row = new PageRow(m_pairFont, true);
+    setPageCell(row, 0, first);
+    setPageCell(row, 1, second);
+    row->setFlags(pageFlags(first) | Qt::ItemIsUserCheckable);
+    return row;
+}
+
+void FileBrowserTree::addPageRows(const QList<QTreeWidgetItem*>& rows)
+{
+    QTreeWidgetItem* book = bookItem();
+    if (!book) {
+        qDeleteAll(rows);
+        return;
+    }
+    const int first = book->childCount();
+    book->addChildren(rows);
+    // A row spans the columns only once it is in the tree: a page alone takes them all.
+    const QModelIndex parent = indexFromItem(book);
+    for (int row = first; row < book->childCount(); ++row) {
+        if (!pageOf(book->child(row), 1))
+            setFirstColumnSpanned(row, parent, true);
+    }
 }
 
 Page* FileBrowserTree::getCurrentPage() const
@@ -352,27 +446,6 @@ QMimeData* FileBrowserTree::mimeData(const QList<QTreeWidgetItem*> items) const
 QTreeWidgetItem* FileBrowserTree::bookItem() const
 {
     return topLevelItemCount() > 0 ? topLevelItem(0) : nullptr;
-}
-
-void FileBrowserTree::setPageCell(QTreeWidgetItem* item, int column, Page* page) const
-{
-    // A listed page is read, as the rest of the program expects of the pages it lists; its
-    // thumbnail is asked for only when the cell is painted (pageIcon).
-    page->parsePage();
-    item->setText(column, page->getName());
-    // A page the program does not read keeps its row, and the row says why it is not shown;
-    // so it does of each picture of the page's sides that is not shown, which its thumbnail
-    // marks.
-    const QString unread = page->unreadReason();
-    const Velbin::Layout* layout = page->getLayout();
-    item->setToolTip(column,
-        !unread.isEmpty()
-            ? tr("%1 is not shown: %2. The book keeps it as it is.").arg(page->getName(), unread)
-            : layout ? layout->picturesNotShown().join(QLatin1Char('\n'))
-                     : QString());
-    item->setIcon(column, placeholderIcon());
-    item->setData(column, Qt::UserRole, quint64(reinterpret_cast<quintptr>(page)));
-    item->setBackground(column, getBackgroundColor(page));
 }
 
 QIcon FileBrowserTree::pageIcon(Page* page) const

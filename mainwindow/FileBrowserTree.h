@@ -1,6 +1,7 @@
 #ifndef STORIOLA_MAINWINDOW_FILEBROWSERTREE_H
 #define STORIOLA_MAINWINDOW_FILEBROWSERTREE_H
 
+#include <QFont>
 #include <QIcon>
 #include <QList>
 #include <QPointer>
@@ -35,6 +36,12 @@ public:
     QTreeWidgetItem* addBookTitleItem(const QString& title, const QString& headerText);
     QTreeWidgetItem* addPageItem(Velbin::Page* page);
     QTreeWidgetItem* addPairPageItems(Velbin::Page* first, Velbin::Page* second);
+    // The rows of a page and of a pair of pages made apart from the tree, and added under the
+    // book row all in one go, in order: the tree hears of them once, not of each cell of
+    // each row, so that a book of thousands of pages is listed in a moment.
+    QTreeWidgetItem* makePageRow(Velbin::Page* page) const;
+    QTreeWidgetItem* makePairRow(Velbin::Page* first, Velbin::Page* second) const;
+    void addPageRows(const QList<QTreeWidgetItem*>& rows);
 
     // With exactly one row selected, the page of the current column (the hidden third
     // column counts as the second); otherwise null.
@@ -80,7 +87,6 @@ protected:
 
 private:
     QTreeWidgetItem* bookItem() const;
-    void setPageCell(QTreeWidgetItem* item, int column, Velbin::Page* page) const;
     Qt::ItemFlags pageFlags(Velbin::Page* page) const;
     bool isOwnDrag(const QMimeData* data) const;
     // Listens to the thumbnails of the page's book.
@@ -91,6 +97,9 @@ private:
     FileBrowserDelegate* m_delegate;
     QList<QTreeWidgetItem*> m_dragItems;
     Velbin::ViewMode m_viewMode;
+    // The fonts of a page's row and of a pair's, shared by all of them.
+    QFont m_pageFont;
+    const QFont m_pairFont;
     mutable QPointer<Velbin::PageThumbnails> m_thumbnails;
 };
 

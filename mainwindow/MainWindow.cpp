@@ -359,7 +359,10 @@ void MainWindow::holdForOpening(bool held)
         m_openingEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         connect(
             m_openingEscape, &QShortcut::activated, m_bookController, &BookController::stopOpening);
+        // The window is busy while its controls wait: the pointer says so over it.
+        setCursor(Qt::BusyCursor);
     } else if (!held && m_openingHolds == 0) {
+        unsetCursor();
         for (const QPointer<QAction>& action : qAsConst(m_heldActions))
             if (action)
                 action->setEnabled(true);

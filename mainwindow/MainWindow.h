@@ -174,7 +174,8 @@ private:
     void releaseFromWindow(QWidget* widget);
     // While a book opens, its dialog beside the window, the window takes its close and File
     // > Exit, which stop the opening, and Escape, which cancels it; every other control and
-    // command is disabled, and enabled again once the opening has stopped.
+    // command is disabled, and the pointer shows the window busy, until the opening has
+    // stopped (its book's pages read, or no book).
     void holdForOpening(bool held);
     void holdActions(const QList<QAction*>& actions);
 

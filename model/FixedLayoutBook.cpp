@@ -227,7 +227,14 @@ Page* FixedLayoutBook::getPage(unsigned index) const
 
 int FixedLayoutBook::getPageNum(const Page* page) const
 {
-    return pages.indexOf(const_cast<Page*>(page));
+    for (const int guess : { m_pageNumGuess, m_pageNumGuess + 1 }) {
+        if (guess >= 0 && guess < pages.size() && pages.at(guess) == page)
+            return m_pageNumGuess = guess;
+    }
+    const int found = pages.indexOf(const_cast<Page*>(page));
+    if (found >= 0)
+        m_pageNumGuess = found;
+    return found;
 }
 
 QString FixedLayoutBook::getBookFolder() const

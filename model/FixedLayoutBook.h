@@ -257,6 +257,9 @@ protected:
     QString quibPath;
     QString pageImageFolder;
     QList<Page*> pages;
+    // Where getPageNum() last found a page: the pages are often asked for in order (the page
+    // list names each row by its number), and the next is then looked at first.
+    mutable int m_pageNumGuess = -1;
     QAtomicInt saveCounter;
     QAtomicInt buildCounter;
     int nextPageNumber;

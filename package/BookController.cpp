@@ -15,6 +15,7 @@
 #include "model/BookFactory.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
+#include "model/PageReading.h"
 #include "model/SteppedSave.h"
 #include "package/FixedLayoutBookValidator.h"
 #include "package/GrevlinBuilder.h"
@@ -48,6 +49,7 @@ WQ_DECLARE_LOGGER("BookController")
 using Velbin::BookFactory;
 using Velbin::BookMetadata;
 using Velbin::Page;
+using Velbin::PageReading;
 using Velbin::SteppedSave;
 using Velbin::Grevlin::GrevlinBuilder;
 using Velbin::Metrics::CounterMetric;
@@ -409,8 +411,10 @@ void BookController::newBook(
 
 void BookController::connectBook()
 {
-    connect(m_book, &FixedLayoutBook::emitConsoleMessage, this, &BookController::consoleMessage);
-    connect(m_book, &FixedLayoutBook::forceShowConsole, this, &BookController::forceShowConsole);
+    connect(m_book, &FixedLayoutBook::emitConsoleMessage, this, &BookController::consoleMessage,
+        Qt::UniqueConnection);
+    connect(m_book, &FixedLayoutBook::forceShowConsole, this, &BookController::forceShowConsole,
+        Qt::UniqueConnection);
     connect(m_book, &FixedLayoutBook::isBuildFeasible, this, &BookController::isBuildFeasible);
     connect(m_book, &FixedLayoutBook::valuesChanged, this, &BookController::valuesChanged);
 }
@@ -488,13 +492,29 @@ void BookController::openBook(const QString& path)
     // else meanwhile (openingUnderWay).
     busy->setModal(false);
     busy->setAttribute(Qt::WA_ShowWithoutActivating);
+    // A dialog of the window's, which the window manager keeps above it: a click on the
+    // window while the pages are read does not bury the dialog and its Cancel behind it.
+    busy->setWindowFlags(busy->windowFlags() | Qt::Dialog);
     OpenBookThread thread(chosen, this, saveFolder);
     connect(&thread, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
     m_openings.append(&thread);
     emit openingUnderWay(true);
-    const bool cancelled = BusyRunner::run(&thread, busy.get(), [&thread] { thread.cancel(); })
+    const auto cancel = [&thread] { thread.cancel(); };
+    bool cancelled = BusyRunner::run(&thread, busy.get(), cancel)
         // Stopped as the program leaves, perhaps just as it ended with a book.
         || thread.isCancelled();
+    FixedLayoutBook* book = cancelled ? nullptr : thread.getBook();
+    // What reading the book found wrong (a missing page, an unreadable navigation file) is
+    // on its way to the console, and what opening it said is there (a save finished from its
+    // journal, entries of its archive left out): the console shows it. What its pages tell
+    // as they are read, as when they are shown, goes to the console alone.
+    const bool problems = book && (book->hasPendingConsoleMessages() || m_consoleMessages != told);
+    if (book) {
+        connect(book, &FixedLayoutBook::emitConsoleMessage, this, &BookController::consoleMessage,
+            Qt::UniqueConnection);
+        cancelled
+            = readPages(book, busy.get(), thread.cancelFlag(), cancel) || thread.isCancelled();
+    }
     m_openings.removeOne(&thread);
     emit openingUnderWay(false);
     if (cancelled) {
@@ -503,7 +523,6 @@ void BookController::openBook(const QString& path)
         logger().info(QStringLiteral("User cancelled opening the book"));
         return;
     }
-    FixedLayoutBook* book = thread.getBook();
     if (!book) {
         emit forceShowConsole();
         busy->close();
@@ -517,10 +536,6 @@ void BookController::openBook(const QString& path)
     }
     m_book = book;
     logger().info(QStringLiteral("BookFactory: Opened the book %1").arg(chosen));
-    // What reading the book found wrong (a missing page, an unreadable navigation file) is
-    // on its way to the console, and what opening it said is there (a save finished from its
-    // journal, entries of its archive left out): the console shows it.
-    const bool problems = book->hasPendingConsoleMessages() || m_consoleMessages != told;
     connectBook();
     QWebSettings::clearMemoryCaches();
     busy->close();
@@ -531,6 +546,23 @@ void BookController::openBook(const QString& path)
         emit consoleMessage(tr("A character you typed in the path is not supported. Please "
                                "avoid punctuation and other special characters."));
     logger().info(QStringLiteral("Opened the book %1").arg(chosen));
+}
+
+bool BookController::readPages(FixedLayoutBook* book, ui::WQNonClosingProgressDialog* busy,
+    const QAtomicInt* cancelFlag, const std::function<void()>& cancel)
+{
+    PageReading reading(book, cancelFlag);
+    // A count is known now: the bar shows how many pages are read.
+    busy->setRange(0, qMax(1, book->getPageCount()));
+    busy->setProgressValue(0);
+    connect(
+        &reading, &PageReading::progress, busy, &ui::WQNonClosingProgressDialog::setProgressValue);
+    return BusyRunner::runSteps(
+        [&reading](const BusyRunner::Ended& ended) {
+            connect(&reading, &PageReading::finished, &reading, [ended] { ended(); });
+            reading.start();
+        },
+        busy, cancel);
 }
 
 void BookController::stopOpening()

@@ -14,6 +14,7 @@
 #include <memory>
 
 class NewKidsbookWizard;
+class QAtomicInt;
 class OpenBookThread;
 class TabManager;
 
@@ -30,6 +31,10 @@ namespace VelbinPreviewer {
 class VelbinPreviewerHelper;
 }
 } // namespace Velbin
+
+namespace ui {
+class WQNonClosingProgressDialog;
+}
 
 using Velbin::FixedLayoutBook;
 
@@ -130,6 +135,10 @@ private slots:
 
 private:
     void connectBook();
+    // The opened book's pages read under the opening's dialog, the window held meanwhile;
+    // whether the reading was cancelled (the dialog's Cancel, or the opening stopped).
+    bool readPages(FixedLayoutBook* book, ui::WQNonClosingProgressDialog* busy,
+        const QAtomicInt* cancelFlag, const std::function<void()>& cancel);
     // Why the open book is not built as it is, for the author: the files of it that the
     // program does not read, each with what to do; empty when it reads them all.
     QString unreadFilesRefusal() const;

@@ -30,6 +30,9 @@ public:
     // thread.
     void cancel();
     bool isCancelled() const;
+    // The cancel that cancel() sets, for the rest of the opening to look at; lives as long as
+    // the thread object.
+    const QAtomicInt* cancelFlag() const { return &m_cancel; }
     // The folders (absolute) this open made, in the order it made them.
     QStringList createdFolders() const { return m_createdFolders; }
     // GUI thread, after the thread ended: deletes a book it built after all, and the folders.

@@ -4,7 +4,9 @@
 #include "common/TestRegistry.h"
 #include "foundation/FileLimits.h"
 #include "mainwindow/MainWindow.h"
+#include "model/FixedLayoutBook.h"
 #include "model/LargeBooks.h"
+#include "model/PageReading.h"
 #include "package/BookController.h"
 #include "package/OpeningSteps.h"
 
@@ -13,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -37,7 +40,9 @@ int threadsNamed(const QByteArray& name)
 }
 
 // The opening held at a step of a phase (the count-th) until the test lets it go, and the
-// steps it takes after that.
+// steps it takes after that. The opening's thread is held at the step itself; the reading of
+// the pages, which is the window's own thread's, after the turn of its event loop that took
+// the step, looking at nothing but its cancel until the test lets it go on.
 class HeldOpening
 {
 public:
@@ -46,14 +51,20 @@ public:
         , m_count(count)
     {
         OpeningSteps::setObserver([this](OpeningSteps::Phase at) { observe(at); });
+        if (phase == OpeningSteps::Reading)
+            Velbin::PageReading::setHeldAfterFirstPages(true);
     }
     ~HeldOpening()
     {
         OpeningSteps::setObserver({});
         release();
+        goOnReading();
     }
     bool isHeld() const { return m_held.loadAcquire() != 0; }
+    // The step held looks at the cancel (the pages' reading looks at it all the while).
     void release() { m_release.release(); }
+    // The pages' reading goes on.
+    void goOnReading() { Velbin::PageReading::setHeldAfterFirstPages(false); }
     int stepsAfter() const { return m_after.loadAcquire(); }
     // Without the event loop: until the opening has taken a step after the one it was held at,
     // or its thread has ended.
@@ -69,7 +80,7 @@ public:
     }
 
 private:
-    // On the opening's thread.
+    // On the thread that takes the step.
     void observe(OpeningSteps::Phase phase)
     {
         if (isHeld()) {
@@ -79,6 +90,9 @@ private:
         if (phase != m_phase || ++m_steps < m_count)
             return;
         m_held.storeRelease(1);
+        // The window's thread is not held here: the reading holds itself after this turn.
+        if (phase == OpeningSteps::Reading)
+            return;
         // Bounded, so that a test that fails to let go does not hold the program for ever.
         m_release.tryAcquire(1, 120000);
     }
@@ -129,6 +143,7 @@ protected:
             << "points" << int(OpeningSteps::Navigation) << 100;
         QTest::newRow("a page named 150,000 times")
             << "repeats" << int(OpeningSteps::Pages) << 75000;
+        QTest::newRow("the pages' markup read") << "pages" << int(OpeningSteps::Reading) << 1;
     }
 
     // The opening is held at a step of the phase; the press comes as the author's would, and
@@ -174,23 +189,27 @@ protected:
             QVERIFY(LargeBooks::addManifestItems(opf, 60000, FileLimits::PACKAGE_BYTES - 1));
         else if (book == "points")
             QVERIFY(LargeBooks::addNavigationPoints(opf, 43047, FileLimits::PACKAGE_BYTES - 1));
-        else
+        else if (book == "repeats")
             QVERIFY(LargeBooks::repeatFirstPage(opf, 150000, FileLimits::PAGE_BYTES - 1));
         const QMap<QString, QByteArray> before = bookFiles(opf);
 
         MainWindow* window = MainWindow::self();
         HeldOpening held(OpeningSteps::Phase(phase), step);
-        DialogAnswerer answerer(
-            { DialogAnswerer::Answer("QProgressDialog",
-                [&held, how, window](QWidget* dialog) {
-                    QVERIFY(SignalWaiter::waitUntil([&held] { return held.isHeld(); }, 120000));
-                    press(how, dialog, window);
-                    held.release();
-                    // What the press did, it did then: the window's loop
-                    // does not turn until the opening has taken its
-                    // next step or ended.
-                    QVERIFY(held.waitForNextStepOrEnd());
-                }) },
+        // Pressed once the opening is held: the dialog stays up all through the opening, and
+        // the pages are read only once the window's thread has come back to its loop.
+        bool nextStepWaited = false;
+        DialogAnswerer answerer({ DialogAnswerer::until("QProgressDialog",
+                                    [&held, how, window, &nextStepWaited](QWidget* dialog) {
+                                        if (!held.isHeld())
+                                            return false;
+                                        press(how, dialog, window);
+                                        held.release();
+                                        // What the press did, it did then: the window's loop
+                                        // does not turn until the opening has taken its next
+                                        // step or ended.
+                                        nextStepWaited = held.waitForNextStepOrEnd();
+                                        return true;
+                                    }) },
             120000);
         if (exit) {
             // The program's own loop, the book named on its command line.
@@ -213,6 +232,7 @@ protected:
             QVERIFY(window->isVisible());
         }
         QVERIFY(answerer.done());
+        QVERIFY(nextStepWaited);
         QVERIFY(held.isHeld());
         QCOMPARE(held.stepsAfter(), 0);
         QVERIFY(!window->getBookController()->getBook());
@@ -265,8 +285,87 @@ private slots:
     }
 };
 
+// The pages of a book are read under the opening's dialog, on the window's own thread: the
+// window answers meanwhile, but takes nothing but what stops the opening, and shows itself
+// busy, until every page is read and the book is shown.
+class OpeningWindowTest : public OpeningStopFixture
+{
+    Q_OBJECT
+
+private slots:
+    void theWindowIsHeldUntilThePagesAreRead()
+    {
+        const QString opf = LargeBooks::savedBook(m_dir.filePath(QStringLiteral("held")));
+        QVERIFY(!opf.isEmpty());
+        const QMap<QString, QByteArray> before = bookFiles(opf);
+        MainWindow* window = MainWindow::self();
+        window->show();
+        BookController* controller = window->getBookController();
+        const auto action = [window](const char* name) {
+            return window->findChild<QAction*>(QLatin1String(name));
+        };
+        HeldOpening held(OpeningSteps::Reading, 1);
+        // What the window is while its pages are read, each time it is looked at.
+        struct Seen
+        {
+            bool book = true;
+            bool open = true;
+            bool central = true;
+            bool exit = false;
+            bool busy = false;
+            int read = -1;
+            int pages = -1;
+        } seen;
+        int looks = 0;
+        DialogAnswerer answerer({ DialogAnswerer::until("QProgressDialog",
+                                    [&](QWidget* dialog) {
+                                        if (!held.isHeld())
+                                            return false;
+                                        auto* progress = qobject_cast<QProgressDialog*>(dialog);
+                                        seen.book = controller->getBook() != nullptr;
+                                        seen.open = action("actionOpen")->isEnabled();
+                                        seen.central = window->centralWidget()->isEnabled();
+                                        seen.exit = action("actionExit")->isEnabled();
+                                        seen.busy = window->cursor().shape() == Qt::BusyCursor;
+                                        seen.read = progress->value();
+                                        seen.pages = progress->maximum();
+                                        // Looked at on later turns too: the window stays so while
+                                        // it waits.
+                                        if (++looks < 3)
+                                            return false;
+                                        held.goOnReading();
+                                        return true;
+                                    }) },
+            120000);
+        controller->openBookAction(opf);
+        QVERIFY(answerer.done());
+        QCOMPARE(looks, 3);
+        QVERIFY(!seen.book);
+        QVERIFY(!seen.open);
+        QVERIFY(!seen.central);
+        QVERIFY(seen.exit);
+        QVERIFY(seen.busy);
+        // The bar counts the pages read: a turn reads one at least, as many as its time
+        // lets it.
+        QVERIFY(seen.read >= 1 && seen.read <= 2);
+        QCOMPARE(seen.pages, 2);
+
+        // Read and shown: the window is the author's again.
+        FixedLayoutBook* book = controller->getBook();
+        QVERIFY(book);
+        QCOMPARE(book->getPageCount(), 2);
+        QVERIFY(action("actionOpen")->isEnabled());
+        QVERIFY(window->centralWidget()->isEnabled());
+        QVERIFY(window->cursor().shape() != Qt::BusyCursor);
+        QVERIFY(!DialogAnswerer::currentDialog());
+        QVERIFY(controller->closeBook(false));
+        QVERIFY(bookFiles(opf) == before);
+    }
+};
+
 STORIOLA_TEST(OpeningCancelTest)
 STORIOLA_TEST(OpeningExitTest)
 STORIOLA_TEST(OpeningCloseTest)
+STORIOLA_TEST(OpeningWindowTest)
 
 #include "tst_openingstop.moc"

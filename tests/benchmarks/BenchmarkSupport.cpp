@@ -23,6 +23,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -601,6 +602,110 @@ QString savedPictureBook(const QString& folder, const QStringList& pictures, int
 
 namespace {
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size();
+}
+
+bool insertBefore(QByteArray* text, const QByteArray& marker, const QByteArray& added)
+{
+    const int at = text->lastIndexOf(marker);
+    if (at < 0)
+        return false;
+    text->insert(at, added);
+    return true;
+}
+
+// The hrefs of the package's pages, in their order.
+QStringList pageHrefs(const QByteArray& package)
+{
+    const QString text = QString::fromUtf8(package);
+    QMap<QString, QString> hrefs;
+    const QRegularExpression item(
+        QStringLiteral("<item [^>]*id=\"([^\"]+)\"[^>]*href=\"([^\"]+)\"[^>]*/>"));
+    for (auto it = item.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        hrefs.insert(match.captured(1), match.captured(2));
+    }
+    QStringList pages;
+    const QRegularExpression itemref(QStringLiteral("<itemref [^>]*idref=\"([^\"]+)\""));
+    for (auto it = itemref.globalMatch(text); it.hasNext();) {
+        const QString href = hrefs.value(it.next().captured(1));
+        if (href.endsWith(QLatin1String(".html")) || href.endsWith(QLatin1String(".xhtml")))
+            pages << href;
+    }
+    return pages;
+}
+
+// The copies of the package's pages that make it a book of pages pages.
+bool copyPages(const QString& opf, int pages)
+{
+    const QDir folder = QFileInfo(opf).dir();
+    QByteArray package = fileBytes(opf);
+    const QStringList originals = pageHrefs(package);
+    if (originals.isEmpty())
+        return false;
+    const QRegularExpression ownSheet(
+        QStringLiteral("href=\"([^\"]*mrvk-wq-style-([^\"/]+)\\.css)\""));
+    QByteArray items;
+    QByteArray itemrefs;
+    QByteArray points;
+    for (int n = originals.size(); n < pages; ++n) {
+        const QString href = originals.at(n % originals.size());
+        const QFileInfo page(folder.filePath(href));
+        const QString base = QStringLiteral("%1-copy%2").arg(page.completeBaseName()).arg(n + 1);
+        const QString copyHref
+            = QFileInfo(href).path() + QLatin1Char('/') + base + QLatin1Char('.') + page.suffix();
+        QString markup = QString::fromUtf8(fileBytes(page.filePath()));
+        if (markup.isEmpty())
+            return false;
+        const QString id = QStringLiteral("copy-%1").arg(n + 1);
+        const QRegularExpressionMatch sheet = ownSheet.match(markup);
+        if (sheet.hasMatch()) {
+            const QString sheetHref = sheet.captured(1);
+            QString copySheetHref = sheetHref;
+            copySheetHref.replace(
+                sheet.captured(2) + QStringLiteral(".css"), base + QStringLiteral(".css"));
+            const QString copySheet = page.dir().filePath(copySheetHref);
+            if (!writeBytes(copySheet, fileBytes(page.dir().filePath(sheetHref))))
+                return false;
+            markup.replace(sheetHref, copySheetHref);
+            items += QStringLiteral("<item id=\"%1-css\" href=\"%2\" media-type=\"text/css\"/>\n")
+                         .arg(id, folder.relativeFilePath(copySheet))
+                         .toUtf8();
+        }
+        if (!writeBytes(folder.filePath(copyHref), markup.toUtf8()))
+            return false;
+        items += QStringLiteral(
+            "<item id=\"%1\" href=\"%2\" media-type=\"application/xhtml+xml\"/>\n")
+                     .arg(id, copyHref)
+                     .toUtf8();
+        itemrefs += QStringLiteral("<itemref idref=\"%1\"/>\n").arg(id).toUtf8();
+        points += QStringLiteral("<navPoint id=\"%1\" playOrder=\"%2\"><navLabel><text>Page "
+                                 "%2</text></navLabel><content src=\"%3\"/></navPoint>\n")
+                      .arg(id)
+                      .arg(n + 1)
+                      .arg(copyHref)
+                      .toUtf8();
+    }
+    const QString ncx = folder.filePath(QStringLiteral("toc.ncx"));
+    QByteArray navigation = fileBytes(ncx);
+    // A book saved without its navigation rebuilt has an empty map.
+    navigation.replace("<navMap/>", "<navMap></navMap>");
+    return insertBefore(&package, "</manifest>", items)
+        && insertBefore(&package, "</spine>", itemrefs)
+        && insertBefore(&navigation, "</navMap>", points) && writeBytes(opf, package)
+        && writeBytes(ncx, navigation);
+}
+
 const int DISTINCT_EPUB_PICTURES = 8;
 
 bool addZipEntry(zipFile zip, const QString& name, const QByteArray& data, bool stored)
@@ -656,6 +761,12 @@ bool writeEpub(const QString& folder, const QString& path)
 }
 
 } // namespace
+
+QString copiedPagesBook(const QString& folder, const QStringList& pictures, int pages)
+{
+    const QString opf = savedPictureBook(folder, pictures, qMin(pages, pictures.size()));
+    return !opf.isEmpty() && copyPages(opf, pages) ? opf : QString();
+}
 
 bool writePictureBookEpub(const QString& folder, const QString& path, int pages)
 {

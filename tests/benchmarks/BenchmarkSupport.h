@@ -156,6 +156,12 @@ Velbin::BookMetadata kidsBook(bool portrait = true);
 // worker has prepared every picture: page i shows a copy of pictures[i % count]. Its package
 // path, or empty when it could not be made.
 QString savedPictureBook(const QString& folder, const QStringList& pictures, int pages);
+// Such a book of as many pages as an author may make, quickly: a saved book of the first
+// pages of the pictures, then copies of its pages in turn up to the count, each a file of its
+// own beside the page it copies (with a copy of that page's own stylesheet), its items in
+// the package, its entry in the page order and its navigation point; the copies show the
+// pictures of the pages they copy. Its package path, or empty.
+QString copiedPagesBook(const QString& folder, const QStringList& pictures, int pages);
 // The EPUB of such a book of the pages (made in the folder), one 1920 x 1200 JPEG photograph a
 // page, as another program would write it: without the thumbnail files that only the
 // program's own book folders carry, "mimetype" stored first, every other file deflated.

@@ -6,15 +6,19 @@
 // - a page of 256 KiB - 1 named 2,000, 20,000 and 150,000 times in the page order (a book of
 //   two pages);
 // - two pages of 256 KiB - 1 (2,418 elements each) with their own stylesheets of 256 KiB - 1
-//   (2,863 rules whose right-most part is a tag, chained by sibling combinators).
+//   (2,863 rules whose right-most part is a tag, chained by sibling combinators);
+// - a children's book of 2,000 and one of 15,000 pages as the program saves them, each page a
+//   file of its own (Bench::copiedPagesBook).
 // For each book, in a fresh process of this program on a fresh copy of the book each time:
 // - open: the time until the opening has given the book, the time until the design view
 //   shows its first page and the window has answered again for a second, and the longest
 //   time the window did not answer meanwhile (a timer on the GUI thread every 10 ms notes the
-//   gaps between its ticks), with the process's CPU time;
+//   gaps between its ticks), with the process's CPU time, and the longest gap after the
+//   opening's dialog closed (what the author meets once the opening seems over);
 // - cancel: Cancel on the opening's progress clicked at a moment (--at: milliseconds after the
-//   opening's dialog came), and the time from then to the opening's end (its dialog gone,
-//   its thread joined), when the dialog was still up to click;
+//   opening's dialog came, or with a c before them after it closed), and the time from then
+//   to the opening's end (its dialog gone, its thread joined), when the dialog was still up
+//   to click;
 // - exit: File > Exit at that moment, and the time from then to the end of the program's event
 //   loop and to the end of its shutdown.
 // The press is posted to the window's event queue from a thread of its own at that moment, as
@@ -25,11 +29,12 @@
 // Goals, printed with "holds" or "falls short" (exit 1 when one falls short): Cancel and Exit
 // taken within 2 s at every moment, and the book unchanged.
 //
-//     bench_openstall [--rounds 3] [--cases items60000,...] [--at 100,1500]
+//     bench_openstall [--rounds 3] [--cases items60000,...] [--at 100,1500,c300]
 //                     [--baseline path/to/earlier/bench_openstall]
 //     bench_openstall --make <case> <folder>     (the book alone, to try by hand)
 //
-// The cases are items60000, points43047, repeats2000, repeats20000, repeats150000 and costly.
+// The cases are items60000, points43047, repeats2000, repeats20000, repeats150000, costly,
+// pages2000 and pages15000.
 
 #include "app/Startup.h"
 #include "benchmarks/BenchmarkSupport.h"
@@ -86,6 +91,8 @@ const QList<Case> CASES {
     { "repeats20000", "a page of 256 KiB - 1 named 20,000 times" },
     { "repeats150000", "a page of 256 KiB - 1 named 150,000 times" },
     { "costly", "two pages of 256 KiB - 1 with their stylesheets of 256 KiB - 1" },
+    { "pages2000", "a children's book of 2,000 pages" },
+    { "pages15000", "a children's book of 15,000 pages" },
 };
 
 // ---- The books ----
@@ -94,6 +101,16 @@ const QList<Case> CASES {
 // path, or empty.
 QString makeBook(const QString& name, const QString& folder)
 {
+    if (name.startsWith("pages")) {
+        QStringList pictures;
+        for (int i = 0; i < 4; ++i) {
+            pictures << folder + QStringLiteral("-flat-%1.jpg").arg(i);
+            QDir().mkpath(QFileInfo(pictures.last()).absolutePath());
+            if (!Bench::flatArtwork(QSize(960, 600), i + 1).save(pictures.last()))
+                return QString();
+        }
+        return Bench::copiedPagesBook(folder, pictures, name.mid(5).toInt());
+    }
     const QString opf = LargeBooks::savedBook(folder);
     if (opf.isEmpty())
         return QString();
@@ -175,8 +192,12 @@ private:
     std::atomic<qint64> m_pressed { -1 };
 };
 
-int child(const QString& mode, const QString& opf, qint64 atMs)
+// The moment is in ms after the opening's dialog came, or, with a c before it, after the
+// dialog closed.
+int child(const QString& mode, const QString& opf, const QString& at)
 {
+    const bool fromClose = at.startsWith(QLatin1Char('c'));
+    const qint64 atMs = at.mid(fromClose ? 1 : 0).toLongLong();
     // The notices an author has turned off long ago.
     QSettings().setValue(QStringLiteral("dontshow.congrat1"), true);
     MainWindow* window = MainWindow::self();
@@ -198,6 +219,19 @@ int child(const QString& mode, const QString& opf, qint64 atMs)
     QObject::connect(window->getBookController(),
         static_cast<void (BookController::*)(FixedLayoutBook*)>(&BookController::bookLoaded),
         window, [&] { openedNs = clock.nsecsElapsed(); });
+    // The dialog closes as the opening ends; what the book's window does then is the
+    // author's to wait for.
+    qint64 closedNs = -1;
+    std::function<void()> dialogClosed;
+    QObject::connect(
+        window->getBookController(), &BookController::openingUnderWay, window, [&](bool underWay) {
+            if (underWay || closedNs >= 0)
+                return;
+            closedNs = clock.nsecsElapsed();
+            probe.mark();
+            if (dialogClosed)
+                dialogClosed();
+        });
 
     std::unique_ptr<Presser> presser;
     if (mode == "cancel") {
@@ -215,16 +249,18 @@ int child(const QString& mode, const QString& opf, qint64 atMs)
             window->findChild<QAction*>(QStringLiteral("actionExit"))->trigger();
         });
     }
+    if (presser && fromClose)
+        dialogClosed = [&] { presser->start(clock); };
     // Open: the first page shown, then quiet for a second; the program then quits. The
     // moment of the press counts from the opening's dialog, or from the book when the dialog
-    // came and went between two looks.
+    // came and went between two looks; or from the dialog's close.
     QTimer watch;
     qint64 quietSince = -1;
     qint64 lastTick = 0;
     qint64 cancelEndNs = -1;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        if (presser && !presser->isRunning() && !presser->isFinished()
+        if (presser && !fromClose && !presser->isRunning() && !presser->isFinished()
             && (qobject_cast<QProgressDialog*>(DialogAnswerer::currentDialog()) || openedNs >= 0))
             presser->start(clock);
         if (shownNs < 0 && firstPageShown())
@@ -261,6 +297,7 @@ int child(const QString& mode, const QString& opf, qint64 atMs)
         std::printf("asked: %s\n", qPrintable(answerer.seen().join(' ')));
     const auto ms = [](qint64 ns) { return double(ns) / 1e6; };
     Bench::report("gap", probe.largestGap());
+    Bench::report("after", closedNs < 0 ? -1 : probe.largestGapAfterMark());
     Bench::report("cpu", Bench::processCpuMs() - cpuBefore);
     if (mode == "open") {
         if (openedNs < 0 || shownNs < 0)
@@ -327,27 +364,29 @@ QString pressFigures(const Figures& cancel, const Figures& exit)
         int(cancel.values.value("dialog").size()), exit.median("taken"), exit.median("ended"));
 }
 
-void printCase(const QString& who, const QString& name, const QList<qint64>& moments,
+void printCase(const QString& who, const QString& name, const QStringList& moments,
     const QMap<QString, Figures>& figures)
 {
     const Figures open = figures.value(name + "open");
     int changed = open.changed;
     QString presses;
-    for (const qint64 at : moments) {
-        const QString key = name + QString::number(at);
+    for (const QString& at : moments) {
+        const QString key = name + at;
         presses += QStringLiteral(" | @%1: ").arg(at)
             + pressFigures(figures.value(key + "cancel"), figures.value(key + "exit"));
         changed += figures.value(key + "cancel").changed + figures.value(key + "exit").changed;
     }
-    std::printf("  %-8s opened %6.0f shown %6.0f gap %6.0f cpu %6.0f%s%s\n", qPrintable(who),
-        open.median("opened"), open.median("shown"), open.median("gap"), open.median("cpu"),
-        qPrintable(presses), changed > 0 ? "  THE BOOK CHANGED ON DISK" : "");
-    std::printf("           each round (ms@load): shown%s, gap%s\n", qPrintable(open.each("shown")),
-        qPrintable(open.each("gap")));
+    std::printf("  %-8s opened %6.0f shown %6.0f gap %6.0f after %6.0f cpu %6.0f%s%s\n",
+        qPrintable(who), open.median("opened"), open.median("shown"), open.median("gap"),
+        open.median("after"), open.median("cpu"), qPrintable(presses),
+        changed > 0 ? "  THE BOOK CHANGED ON DISK" : "");
+    std::printf("           each round (ms@load): shown%s, gap%s, after%s\n",
+        qPrintable(open.each("shown")), qPrintable(open.each("gap")),
+        qPrintable(open.each("after")));
 }
 
 int driver(
-    int rounds, const QStringList& names, const QList<qint64>& moments, const QString& baseline)
+    int rounds, const QStringList& names, const QStringList& moments, const QString& baseline)
 {
     QList<Case> cases;
     for (const Case& one : CASES) {
@@ -371,7 +410,7 @@ int driver(
     struct Run
     {
         QString mode;
-        qint64 at;
+        QString at;
         QString key;
     };
     QMap<QString, Figures> now;
@@ -385,8 +424,8 @@ int driver(
               const QMap<QString, QByteArray> before = bookDigests(opf);
               const double load = Bench::loadAverage();
               const Bench::Run run = Bench::run(program,
-                  { "--child", one.name, "--mode", which.mode, "--book", opf, "--at",
-                      QString::number(which.at), "--homes", homes });
+                  { "--child", one.name, "--mode", which.mode, "--book", opf, "--at", which.at,
+                      "--homes", homes });
               if (!run.ok)
                   return false;
               figures.add(run, load, bookDigests(opf) == before);
@@ -394,10 +433,10 @@ int driver(
           };
     for (int round = 0; round < rounds; ++round) {
         for (const Case& one : cases) {
-            QList<Run> runs { { "open", 0, one.name + "open" } };
-            for (const qint64 at : moments) {
+            QList<Run> runs { { "open", "0", one.name + "open" } };
+            for (const QString& at : moments) {
                 for (const QString mode : { "cancel", "exit" })
-                    runs << Run { mode, at, one.name + QString::number(at) + mode };
+                    runs << Run { mode, at, one.name + at + mode };
             }
             for (const Run& which : runs) {
                 if (!runOne(QCoreApplication::applicationFilePath(), one, which, now[which.key]))
@@ -411,9 +450,10 @@ int driver(
     }
     QDir(copy).removeRecursively();
     std::printf("\nOpening each book in the main window, medians of %d rounds, in ms: the book "
-                "given, its first page shown, the longest the window did not answer, the CPU "
-                "time; then for each moment @ (ms after the opening's dialog came), the time "
-                "from Cancel to the opening's end (with how many runs still had the dialog up "
+                "given, its first page shown, the longest the window did not answer, and after "
+                "the opening's dialog closed, the CPU time; then for each moment @ (ms after "
+                "the opening's dialog came, or with c after it closed), the time from Cancel to "
+                "the opening's end (with how many runs still had the dialog up "
                 "to press), and from File > Exit to the end of the event loop (and of the "
                 "program's shutdown).\n",
         rounds);
@@ -427,18 +467,18 @@ int driver(
     bool all = true;
     for (const Case& one : cases) {
         int changed = now[one.name + "open"].changed;
-        for (const qint64 at : moments) {
-            const QString key = one.name + QString::number(at);
+        for (const QString& at : moments) {
+            const QString key = one.name + at;
             const Figures& cancel = now[key + "cancel"];
             const Figures& exit = now[key + "exit"];
             changed += cancel.changed + exit.changed;
             if (cancel.median("dialog") > 0)
-                all &= Bench::judge(QString::asprintf("%s @%lld: Cancel taken within %.0f ms",
-                                        qPrintable(one.name), at, TAKEN_GOAL_MS),
+                all &= Bench::judge(QString::asprintf("%s @%s: Cancel taken within %.0f ms",
+                                        qPrintable(one.name), qPrintable(at), TAKEN_GOAL_MS),
                     cancel.median("taken") <= TAKEN_GOAL_MS,
                     QString::asprintf("%.0f ms", cancel.median("taken")));
-            all &= Bench::judge(QString::asprintf("%s @%lld: File > Exit taken within %.0f ms",
-                                    qPrintable(one.name), at, TAKEN_GOAL_MS),
+            all &= Bench::judge(QString::asprintf("%s @%s: File > Exit taken within %.0f ms",
+                                    qPrintable(one.name), qPrintable(at), TAKEN_GOAL_MS),
                 exit.median("taken") <= TAKEN_GOAL_MS,
                 QString::asprintf("%.0f ms", exit.median("taken")));
         }
@@ -462,8 +502,9 @@ int benchmarkMain(const QStringList& arguments)
     parser.addOption({ "rounds", "Rounds to take the medians of.", "count", "3" });
     parser.addOption({ "cases", "The cases to run, by name, comma-separated.", "names" });
     parser.addOption({ "at",
-        "When Cancel and Exit are pressed, in ms after the opening's dialog came; a child takes "
-        "one moment, the driver a comma-separated list.",
+        "When Cancel and Exit are pressed, in ms after the opening's dialog came (after it "
+        "closed with a c before them); a child takes one moment, the driver a comma-separated "
+        "list.",
         "ms", "100,1500" });
     parser.addOption({ "baseline", "The same benchmark built from earlier code.", "program" });
     parser.addOption({ "make", "Writes the case's book into the folder.", "case" });
@@ -476,11 +517,9 @@ int benchmarkMain(const QStringList& arguments)
         return opf.isEmpty() ? 1 : 0;
     }
     if (parser.isSet("child"))
-        return child(parser.value("mode"), parser.value("book"), parser.value("at").toLongLong());
+        return child(parser.value("mode"), parser.value("book"), parser.value("at"));
     const QStringList names = parser.value("cases").split(',', Qt::SkipEmptyParts);
-    QList<qint64> moments;
-    for (const QString& at : parser.value("at").split(',', Qt::SkipEmptyParts))
-        moments << at.toLongLong();
+    const QStringList moments = parser.value("at").split(',', Qt::SkipEmptyParts);
     return driver(
         qMax(1, parser.value("rounds").toInt()), names, moments, parser.value("baseline"));
 }

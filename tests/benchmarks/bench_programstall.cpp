@@ -39,7 +39,15 @@
 //   its last box made editable;
 // - Delete Page of the middle page of a children's book of 2,000 pages;
 // - Add Pages of 100 pictures (1920 x 1200 photographs) to an empty children's book;
-// - the 100 pages of a novel's PDF added to an empty children's book.
+// - the 100 pages of a novel's PDF added to an empty children's book;
+// - the opening of a children's book of 4, 2,000 or 15,000 pages (each a file of its own,
+//   Bench::copiedPagesBook) named on the command line: total from the window shown to the book
+//   settled, the longest stall, and the stall after the opening's dialog closed (what the
+//   author meets once the opening seems over); no first turn;
+// - File > Exit (Alt+F, then X, through the X server) pressed at moments of the opening of
+//   such a book (--at: milliseconds after the opening's dialog came, or with a c before them
+//   after it closed): the time from the keys to the end of the program's event loop, and to
+//   the end of the program (its shutdown done).
 // Each run takes a fresh copy of the book, made once by this program. With --baseline, the
 // same benchmark built against earlier code (scripts/bench-baseline.sh builds it for a commit,
 // which --baseline-commit runs) takes its turn after each run, on a copy of its own. With
@@ -51,12 +59,14 @@
 //
 //     bench_programstall [--rounds 3] [--cases left50,delete2000,...] [--busy 8]
 //                        [--baseline path/to/earlier/bench_programstall | --baseline-commit C]
-//                        [--display :N]
+//                        [--display :N] [--at 300,1500,c300]
 //
 // The cases are named left10, boxes10, ready48, left50, boxes50, emptied50, pictures50,
 // blank50, left100, emptied100, pictures100, blank100, delete2000, add100 and pdf100, all run
-// by default; right50 and right100 (the right side deleted) only when named. --make writes the
-// book of spreads alone into the folder, so that the program can be tried on it by hand:
+// by default; right50 and right100 (the right side deleted), open4, open2000, open15000,
+// exit2000 and exit15000 (each at every moment of --at, 300,1500,c300 by default) only when named.
+// --make writes the book of spreads alone into the folder, so that the program can be tried on it
+// by hand:
 //
 //     bench_programstall --make folder [--spreads 50] [--boxes]
 
@@ -118,6 +128,8 @@ using namespace Velbin;
 namespace {
 
 const double GUI_GAP_GOAL_MS = 100;
+// How soon File > Exit ends the program's loop, whenever it is pressed.
+const double EXIT_GOAL_MS = 2000;
 // How long the window is watched after the operation has settled.
 const int TAIL_MS = 2000;
 // How long the window is left alone before the operation, its page shown and its list settled.
@@ -137,6 +149,11 @@ const int PDF_PAGES = 100;
 const int LARGE_BOOK = 2000;
 // The keys and the button the author presses (X keysyms).
 const quint32 KEY_RETURN = 0xff0d;
+const quint32 KEY_ALT = 0xffe9;
+const quint32 KEY_F = 0x66;
+const quint32 KEY_X = 0x78;
+// How long File > Exit may take before its run fails.
+const int EXIT_WAIT_MS = 120000;
 const quint8 LEFT_BUTTON = 1;
 
 // A case: what the book is, and what the author does to it.
@@ -147,6 +164,17 @@ struct Case
     QString what;
     // Run when no case is named.
     bool byDefault = true;
+};
+
+// A case as the driver runs it: an exit case once for each moment of File > Exit.
+struct Planned
+{
+    Case one;
+    QString at;
+
+    bool isExit() const { return one.name.startsWith(QLatin1String("exit")); }
+    // The figures are kept under it.
+    QString key() const { return at.isEmpty() ? one.name : one.name + QLatin1Char('@') + at; }
 };
 
 const QList<Case> CASES {
@@ -167,6 +195,11 @@ const QList<Case> CASES {
     { "pdf100", "empty", "the 100 pages of a text PDF added to an empty book" },
     { "right50", "spreads50", "Delete Page, right side, in a book of 50 spreads", false },
     { "right100", "spreads100", "Delete Page, right side, in a book of 100 spreads", false },
+    { "open4", "copies4", "the opening of a book of 4 pages", false },
+    { "open2000", "copies2000", "the opening of a book of 2,000 pages", false },
+    { "open15000", "copies15000", "the opening of a book of 15,000 pages", false },
+    { "exit2000", "copies2000", "File > Exit as a book of 2,000 pages opens", false },
+    { "exit15000", "copies15000", "File > Exit as a book of 15,000 pages opens", false },
 };
 
 // One clock for the threads of a child: nanoseconds since its first use.
@@ -352,6 +385,22 @@ public:
             return false;
         fake(XCB_KEY_PRESS, key);
         fake(XCB_KEY_RELEASE, key);
+        xcb_flush(m_connection);
+        return true;
+    }
+
+    // Holds the modifier down while the key is pressed and released; false when the display
+    // has no key for one of them.
+    bool chord(quint32 modifierKeysym, quint32 keysym)
+    {
+        const xcb_keycode_t modifier = keycode(modifierKeysym);
+        const xcb_keycode_t key = keycode(keysym);
+        if (modifier == 0 || key == 0)
+            return false;
+        fake(XCB_KEY_PRESS, modifier);
+        fake(XCB_KEY_PRESS, key);
+        fake(XCB_KEY_RELEASE, key);
+        fake(XCB_KEY_RELEASE, modifier);
         xcb_flush(m_connection);
         return true;
     }
@@ -560,15 +609,21 @@ QMap<QString, QString> makeBooks(const QString& folder, const QSet<QString>& wan
                 spreadBook(QDir(folder).filePath(one.name), one.spreads, one.emptied, one.many)))
             return {};
     }
-    if (need("pages2000")) {
-        QStringList flat;
-        for (int i = 0; i < 4; ++i) {
-            flat << QDir(folder).filePath(QStringLiteral("flat-%1.jpg").arg(i));
-            if (!Bench::flatArtwork(QSize(960, 600), i + 1).save(flat.last()))
-                return {};
-        }
-        if (!made(books, "pages2000",
-                Bench::savedPictureBook(QDir(folder).filePath("pages2000"), flat, LARGE_BOOK)))
+    QDir().mkpath(folder);
+    QStringList flat;
+    for (int i = 0; i < 4; ++i) {
+        flat << QDir(folder).filePath(QStringLiteral("flat-%1.jpg").arg(i));
+        if (!Bench::flatArtwork(QSize(960, 600), i + 1).save(flat.last()))
+            return {};
+    }
+    if (need("pages2000")
+        && !made(books, "pages2000",
+            Bench::savedPictureBook(QDir(folder).filePath("pages2000"), flat, LARGE_BOOK)))
+        return {};
+    for (const int pages : { 4, 2000, 15000 }) {
+        const QString name = QStringLiteral("copies%1").arg(pages);
+        if (need(name)
+            && !made(books, name, Bench::copiedPagesBook(QDir(folder).filePath(name), flat, pages)))
             return {};
     }
     QDir().mkpath(QDir(folder).filePath("pdf"));
@@ -595,18 +650,20 @@ bool listSettled()
     if (DialogAnswerer::currentDialog() || ScaleImageThread::isProcessing())
         return false;
     FileBrowserTree* tree = pageList();
-    QTreeWidgetItem* bookRow = tree ? tree->topLevelItem(0) : nullptr;
-    if (!bookRow)
+    if (!tree || !tree->topLevelItem(0))
         return true;
+    // The rows on screen, from the top down: a list of thousands of rows is not walked whole.
     const QRect screen = tree->viewport()->rect();
-    for (int row = 0; row < bookRow->childCount(); ++row) {
-        QTreeWidgetItem* item = bookRow->child(row);
+    for (QModelIndex index = tree->indexAt(QPoint(tree->columnViewportPosition(0) + 1, 0));
+         index.isValid() && tree->visualRect(index).top() <= screen.bottom();
+         index = tree->indexBelow(index)) {
         for (int column = 0; column < 2; ++column) {
-            Page* page = FileBrowserTree::pageOf(item, column);
-            if (!page || !tree->visualItemRect(item).intersects(screen))
-                continue;
+            const QModelIndex cell = index.sibling(index.row(), column);
+            Page* page = FileBrowserTree::pageOf(cell);
             // A row is made with a plain page, and shows it until its thumbnail is there.
-            if (tree->pageIcon(page).cacheKey() == item->icon(column).cacheKey())
+            if (page
+                && tree->pageIcon(page).cacheKey()
+                    == cell.data(Qt::DecorationRole).value<QIcon>().cacheKey())
                 return false;
         }
     }
@@ -787,6 +844,87 @@ DialogAnswerer::Answer pressReturnIn(
     });
 }
 
+// The opening of the book named on the command line, watched from the window's showing: the
+// window pinged all along, the moment its dialog closed noted, until the list and the page
+// shown have settled. The exit code of the run.
+int openingCase(MainWindow* window)
+{
+    BookController* controller = window->getBookController();
+    const qint64 startNs = nowNs();
+    const double cpuBefore = Bench::processCpuMs() + Bench::childrenCpuMs();
+    resetPeakMemory();
+    WindowPing ping(quint32(window->winId()));
+    if (!ping.start())
+        return 1;
+    qint64 closedNs = -1;
+    QObject::connect(controller, &BookController::openingUnderWay, window, [&closedNs](bool on) {
+        if (!on && closedNs < 0)
+            closedNs = nowNs();
+    });
+    if (controller->getBook() || DialogAnswerer::currentDialog())
+        failRun(QStringLiteral("the book was opening before it was watched"));
+    if (!SignalWaiter::waitUntil(
+            [&] {
+                return closedNs >= 0 && controller->getBook() && window->getTabManager()
+                    && listSettled() && viewReady();
+            },
+            WAIT_MS)) {
+        std::printf("the book did not open and settle\n");
+        return 1;
+    }
+    const double total = double(nowNs() - startNs) / 1e6;
+    QTest::qWait(TAIL_MS);
+    ping.stop();
+    Bench::report("cpu", Bench::processCpuMs() + Bench::childrenCpuMs() - cpuBefore);
+    Bench::report("total", total);
+    Bench::report("turn", -1);
+    Bench::report("ping", -1);
+    Bench::report("stall", ping.longest());
+    Bench::report("after", ping.longestAnsweredFrom(closedNs));
+    Bench::report("pages", controller->getBook()->getPageCount());
+    Bench::report("peak", peakMemoryMiB());
+    return 0;
+}
+
+// File > Exit as the book named on the command line opens: Alt+F and X go through the X
+// server from a thread of their own at the moment (ms after the opening's dialog came, or with
+// a c before them after it closed), whether the window answers then or not; the loop's end
+// and the program's are noted from there (runChild).
+std::atomic<qint64> s_exitPressedNs { -1 };
+std::atomic<qint64> s_loopEndedNs { -1 };
+std::thread s_exitPresser;
+
+void pressExitLater(qint64 waitMs)
+{
+    s_exitPresser = std::thread([waitMs] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+        AuthorInput input;
+        s_exitPressedNs.store(nowNs());
+        if (!input.chord(KEY_ALT, KEY_F) || !input.press(KEY_X))
+            failRun(QStringLiteral("File > Exit could not be pressed"));
+        // A program that does not end fails its run.
+        const qint64 deadline = nowNs() + qint64(EXIT_WAIT_MS) * 1000000;
+        while (s_loopEndedNs.load() < 0 && nowNs() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (s_loopEndedNs.load() < 0)
+            failRun(QStringLiteral("File > Exit was not taken"));
+    });
+}
+
+void armExit(MainWindow* window, const QString& at)
+{
+    if (window->getBookController()->getBook() || DialogAnswerer::currentDialog())
+        failRun(QStringLiteral("the book was opening before File > Exit was ready"));
+    const bool fromClose = at.startsWith(QLatin1Char('c'));
+    const qint64 waitMs = at.mid(fromClose ? 1 : 0).toLongLong();
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { s_loopEndedNs.store(nowNs()); });
+    QObject::connect(window->getBookController(), &BookController::openingUnderWay, window,
+        [fromClose, waitMs](bool underWay) {
+            if (underWay != fromClose && !s_exitPresser.joinable())
+                pressExitLater(waitMs);
+        });
+}
+
 // One case in the program, once its event loop runs: its main window shown as the program's
 // start shows it, the book named on its command line opened by the program (an empty case
 // makes a new book). The exit code of the run.
@@ -796,6 +934,8 @@ int child(const Case& which, const QString& opf, const QString& files)
     // The notices an author has turned off long ago.
     QSettings().setValue(QStringLiteral("dontshow.congrat1"), true);
     MainWindow* window = MainWindow::self();
+    if (which.name.startsWith("open"))
+        return openingCase(window);
     if (!QTest::qWaitForWindowExposed(window, WAIT_MS))
         return 1;
     BookController* controller = window->getBookController();
@@ -936,6 +1076,8 @@ struct Figures
     QList<double> cpu;
     QList<double> pages;
     QList<double> peak;
+    QList<double> taken;
+    QList<double> ended;
     QList<double> load;
     int failed = 0;
 
@@ -953,11 +1095,22 @@ struct Figures
         cpu << run.figures.value("cpu");
         pages << run.figures.value("pages");
         peak << run.figures.value("peak");
+        taken << run.figures.value("taken");
+        ended << run.figures.value("ended");
         load << loadBefore;
     }
 
-    void print(const QString& name) const
+    void print(const QString& name, bool exit) const
     {
+        if (exit) {
+            std::printf("  %-16s File > Exit taken %7.0f, program ended %7.0f ", qPrintable(name),
+                Bench::median(taken), Bench::median(ended));
+            for (int i = 0; i < taken.size(); ++i)
+                std::printf(" %.0f/%.0f@%.1f", taken.at(i), ended.at(i), load.at(i));
+            std::printf(
+                "%s\n", failed > 0 ? qPrintable(QStringLiteral("  (%1 failed)").arg(failed)) : "");
+            return;
+        }
         std::printf("  %-16s %9.0f %9.0f %9.0f %9.0f %6.0f %9.0f %6.0f %6.0f ", qPrintable(name),
             Bench::median(total), Bench::median(turn), Bench::median(ping), Bench::median(stall),
             Bench::median(after), Bench::median(cpu), Bench::median(pages), Bench::median(peak));
@@ -1084,14 +1237,18 @@ const int SPIN_LIMIT_S = 4 * 3600;
 const int BUSY_WARMUP_MS = 30000;
 
 int driver(int rounds, const QStringList& names, const QString& baseline, QString display,
-    const QList<int>& busyLevels)
+    const QList<int>& busyLevels, const QStringList& moments)
 {
-    QList<Case> cases;
+    QList<Planned> cases;
     QSet<QString> books;
     for (const Case& one : CASES) {
         if (names.isEmpty() ? one.byDefault : names.contains(one.name)) {
-            cases << one;
             books << one.book;
+            if (!Planned { one, QString() }.isExit())
+                cases << Planned { one, QString() };
+            else
+                for (const QString& at : moments)
+                    cases << Planned { one, at };
         }
     }
     if (cases.isEmpty())
@@ -1120,9 +1277,11 @@ int driver(int rounds, const QStringList& names, const QString& baseline, QStrin
     QMap<int, QMap<QString, Figures>> now;
     QMap<int, QMap<QString, Figures>> earlier;
     const QString copy = work.filePath("copy");
-    const auto runCase = [&](const QString& program, const Case& one, Figures& figures) {
-        const QStringList arguments { "--child", one.name, "--homes", homes, "--files", files,
-            "--book", copyOfBook(made.value(one.book), copy) };
+    const auto runCase = [&](const QString& program, const Planned& planned, Figures& figures) {
+        QStringList arguments { "--child", planned.one.name, "--homes", homes, "--files", files,
+            "--book", copyOfBook(made.value(planned.one.book), copy) };
+        if (planned.isExit())
+            arguments << "--at" << planned.at;
         const double load = Bench::loadAverage();
         figures.add(Bench::run(program, arguments, environment), load);
     };
@@ -1131,10 +1290,10 @@ int driver(int rounds, const QStringList& names, const QString& baseline, QStrin
         if (busy > 0)
             QTest::qWait(BUSY_WARMUP_MS);
         for (int round = 0; round < rounds; ++round) {
-            for (const Case& one : cases) {
-                runCase(QCoreApplication::applicationFilePath(), one, now[busy][one.name]);
+            for (const Planned& one : cases) {
+                runCase(QCoreApplication::applicationFilePath(), one, now[busy][one.key()]);
                 if (!baseline.isEmpty())
-                    runCase(baseline, one, earlier[busy][one.name]);
+                    runCase(baseline, one, earlier[busy][one.key()]);
             }
             std::printf("%d busy loops: round %d of %d done\n", busy, round + 1, rounds);
             std::fflush(stdout);
@@ -1148,23 +1307,38 @@ int driver(int rounds, const QStringList& names, const QString& baseline, QStrin
         rounds);
     std::printf("  %-16s %9s %9s %9s %9s %6s %9s %6s %6s\n", "", "total", "1st turn", "1st ping",
         "stall", "after", "CPU", "pages", "MiB");
-    for (const Case& one : cases) {
-        std::printf("%s (%s)\n", qPrintable(one.what), qPrintable(one.name));
+    for (const Planned& one : cases) {
+        std::printf("%s (%s)%s\n", qPrintable(one.one.what), qPrintable(one.one.name),
+            one.at.isEmpty() ? ""
+                             : qPrintable(QStringLiteral(", pressed %1 ms after the dialog %2")
+                                              .arg(one.at.mid(one.at.startsWith('c') ? 1 : 0),
+                                                  one.at.startsWith('c') ? "closed" : "came")));
         for (const int busy : busyLevels) {
             const QString load = busy > 0 ? QStringLiteral(", %1 busy").arg(busy) : QString();
             if (!baseline.isEmpty())
-                earlier[busy][one.name].print("earlier" + load);
-            now[busy][one.name].print("now" + load);
+                earlier[busy][one.key()].print("earlier" + load, one.isExit());
+            now[busy][one.key()].print("now" + load, one.isExit());
         }
     }
     std::printf("\n");
     bool all = true;
     const int quiet = busyLevels.first();
-    for (const Case& one : cases) {
-        const Figures& figures = now[quiet][one.name];
-        const double stall = Bench::median(figures.stall);
-        all &= Bench::judge(QString::asprintf("%s: the window never frozen for more than %.0f ms",
-                                qPrintable(one.name), GUI_GAP_GOAL_MS),
+    for (const Planned& one : cases) {
+        const Figures& figures = now[quiet][one.key()];
+        if (one.isExit()) {
+            const double taken = Bench::median(figures.taken);
+            all &= Bench::judge(QString::asprintf("%s: File > Exit taken within %.0f ms",
+                                    qPrintable(one.key()), EXIT_GOAL_MS),
+                taken <= EXIT_GOAL_MS && figures.failed == 0 && !figures.taken.isEmpty(),
+                QString::asprintf("%.0f ms", taken));
+            continue;
+        }
+        // An opening's own steps take their turns; what follows its dialog is the author's.
+        const bool opening = one.one.name.startsWith(QLatin1String("open"));
+        const double stall = Bench::median(opening ? figures.after : figures.stall);
+        all &= Bench::judge(QString::asprintf("%s: the window never frozen for more than %.0f ms%s",
+                                qPrintable(one.one.name), GUI_GAP_GOAL_MS,
+                                opening ? " after the opening's dialog closed" : ""),
             stall <= GUI_GAP_GOAL_MS && figures.failed == 0 && !figures.stall.isEmpty(),
             QString::asprintf("%.0f ms", stall));
     }
@@ -1178,6 +1352,8 @@ struct ChildRun
     Case which;
     QString opf;
     QString files;
+    // When File > Exit is pressed (the exit cases).
+    QString at;
 };
 ChildRun* s_child = nullptr;
 
@@ -1194,8 +1370,14 @@ MainWindow* shownMainWindow()
 // the loop ends with the case's result.
 void startCaseWhenShown()
 {
-    if (!shownMainWindow()) {
+    MainWindow* window = shownMainWindow();
+    if (!window) {
         QTimer::singleShot(10, qApp, &startCaseWhenShown);
+        return;
+    }
+    // The program's own File > Exit ends its loop.
+    if (s_child->which.name.startsWith("exit")) {
+        armExit(window, s_child->at);
         return;
     }
     QCoreApplication::exit(child(s_child->which, s_child->opf, s_child->files));
@@ -1228,6 +1410,8 @@ int runChild(int argc, char** argv)
             run.files = value;
         } else if (name == "--book") {
             run.opf = value;
+        } else if (name == "--at") {
+            run.at = value;
         }
     }
     if (run.which.name.isEmpty())
@@ -1242,7 +1426,18 @@ int runChild(int argc, char** argv)
     if (!book.isEmpty())
         arguments.push_back(book.data());
     int count = int(arguments.size());
-    return runStoriola(count, arguments.data());
+    const int code = runStoriola(count, arguments.data());
+    if (!run.which.name.startsWith("exit"))
+        return code;
+    const qint64 endedNs = nowNs();
+    if (s_exitPresser.joinable())
+        s_exitPresser.join();
+    const qint64 pressedNs = s_exitPressedNs.load();
+    if (code != 0 || pressedNs < 0 || s_loopEndedNs.load() < 0)
+        return 1;
+    Bench::report("taken", double(s_loopEndedNs.load() - pressedNs) / 1e6);
+    Bench::report("ended", double(endedNs - pressedNs) / 1e6);
+    return 0;
 }
 
 } // namespace
@@ -1262,6 +1457,10 @@ int benchmarkMain(const QStringList& arguments)
     parser.addOption({ "boxes", "The book --make writes holds the page of 48 boxes." });
     parser.addOption(
         { "display", "The X display to run the program on (else a virtual one).", "name" });
+    parser.addOption({ "at",
+        "When the exit cases press File > Exit, in ms after the opening's dialog came (after it "
+        "closed with a c before them), comma-separated.",
+        "ms", "300,1500,c300" });
     parser.process(arguments);
     if (parser.isSet("make")) {
         const QString opf = spreadBook(parser.value("make"),
@@ -1278,7 +1477,7 @@ int benchmarkMain(const QStringList& arguments)
         busyLevels << parser.value("busy").toInt();
     const QStringList names = parser.value("cases").split(',', Qt::SkipEmptyParts);
     return driver(qMax(1, parser.value("rounds").toInt()), names, baseline, parser.value("display"),
-        busyLevels);
+        busyLevels, parser.value("at").split(',', Qt::SkipEmptyParts));
 }
 
 int main(int argc, char** argv)

@@ -164,6 +164,51 @@ private slots:
         QVERIFY(!workers.at(2)->isRunning() && !workers.at(2)->isFinished());
     }
 
+    // Work that goes on from the GUI thread's own event loop, a step a turn, under the
+    // dialog: the dialog is up at each step, and the work's end ends the run; a Cancel, also
+    // twice, is relayed once, and the run still waits for the work to end.
+    void stepsOnTheEventLoop_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("to its end") << false;
+        QTest::newRow("cancelled") << true;
+    }
+
+    void stepsOnTheEventLoop()
+    {
+        QFETCH(bool, cancel);
+        auto busy = BusyRunner::dialog(QStringLiteral("Working..."));
+        QTimer turn;
+        BusyRunner::Ended end;
+        int steps = 0;
+        bool shownAtEachStep = true;
+        connect(&turn, &QTimer::timeout, this, [&] {
+            ++steps;
+            shownAtEachStep = shownAtEachStep && busy->isVisible();
+            if (cancel && steps == 2) {
+                emit busy->canceled();
+                emit busy->canceled();
+            }
+            if (steps == 5) {
+                turn.stop();
+                end();
+            }
+        });
+        int cancels = 0;
+        const bool cancelled = BusyRunner::runSteps(
+            [&](const BusyRunner::Ended& ended) {
+                end = ended;
+                turn.start(0);
+            },
+            busy.get(), [&cancels] { ++cancels; });
+        QCOMPARE(cancelled, cancel);
+        QCOMPARE(cancels, cancel ? 1 : 0);
+        QCOMPARE(steps, 5);
+        QVERIFY(shownAtEachStep);
+        QVERIFY(!busy->isVisible());
+        QCOMPARE(busy->wasCanceled(), cancel);
+    }
+
     // The busy dialog may be made active by the toolkit alone (it came, modal, while its
     // window still had the keyboard): when it goes, its window is the active one again, so
     // that the program's shortcuts work without a click. Without a parent it belongs to the
