@@ -95,8 +95,24 @@ bool Page::saveInto(FileTransaction& save, QString* markupWritten)
                             .arg(QDir::toNativeSeparators(path), unread);
         return false;
     }
+    // Nor does it write a page that it would not read again: the author's page stays in the
+    // book, unsaved, and she is told why.
+    const auto refuse = [&](const QString& unreadable) {
+        logger().error(QStringLiteral("Page %1 is not written: %2").arg(path, unreadable));
+        m_saveProblem = tr("%1 was not saved: %2. Shorten it; until then your changes stay in "
+                           "the book, unsaved.")
+                            .arg(getName(), unreadable);
+        return false;
+    };
     const QString markup = getEditedHTML(&save);
     if (markup.trimmed().isEmpty()) {
+        // Markup held that the program would not read is loaded into no view, so it gives
+        // none back: that is why.
+        const QString held = heldMarkup();
+        const QString unreadable
+            = held.isEmpty() ? QString() : FileLimits::markupRefusal(held, FileLimits::PAGE_BYTES);
+        if (!unreadable.isEmpty())
+            return refuse(unreadable);
         // The markup could not be had (a load that did not finish): the file keeps what it
         // holds and the page stays unsaved.
         logger().error(QStringLiteral("No markup for page %1; it was not saved").arg(path));
@@ -105,16 +121,9 @@ bool Page::saveInto(FileTransaction& save, QString* markupWritten)
     }
     const QString text = markupForFile(markup);
     const QByteArray bytes = UTF8_BYTE_ORDER_MARK + text.toUtf8();
-    // Nor does it write a page that it would not read again: the author's page stays in the
-    // book, unsaved, and she is told why.
     const QString unreadable = FileLimits::markupRefusal(bytes, FileLimits::PAGE_BYTES);
-    if (!unreadable.isEmpty()) {
-        logger().error(QStringLiteral("Page %1 is not written: %2").arg(path, unreadable));
-        m_saveProblem = tr("%1 was not saved: %2. Shorten it; until then your changes stay in "
-                           "the book, unsaved.")
-                            .arg(getName(), unreadable);
-        return false;
-    }
+    if (!unreadable.isEmpty())
+        return refuse(unreadable);
     if (m_styleSheetWriteFailed || !save.stage(path, bytes)) {
         logger().error(QStringLiteral("Failed to save page %1").arg(path));
         if (m_saveProblem.isEmpty())

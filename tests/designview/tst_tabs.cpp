@@ -12,6 +12,7 @@
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
 #include "foundation/FileLimits.h"
+#include "foundation/MarkupCount.h"
 #include "foundation/WQQWebView.h"
 #include "model/Page.h"
 
@@ -40,6 +41,13 @@ const QString MAGNIFY_BODY = QStringLiteral(
     "&quot;s1&quot;,&quot;targetId&quot;:&quot;t1&quot;,&quot;ordinal&quot;:1}\">"
     "<p class=\"txt\" id=\"s1\">Moon text</p></a></div>");
 
+// A page nested depth levels deep, an element a line: the editor lays a line of a megabyte
+// out for many seconds.
+QString nestedLines(int depth)
+{
+    return QString::fromUtf8(HostileMarkup::nestedPage(depth))
+        .replace(QStringLiteral("<b>"), QStringLiteral("\n<b>"));
+}
 } // namespace
 
 class TabManagerTest : public QObject
@@ -414,18 +422,33 @@ private slots:
     {
         QTest::addColumn<bool>("xhtml");
         QTest::addColumn<int>("depth");
-        QTest::newRow("an XHTML page, ten thousand levels") << true << 10000;
-        QTest::newRow("an XHTML page, a hundred thousand levels") << true << 100000;
-        QTest::newRow("an HTML page, a hundred thousand levels") << false << 100000;
+        QTest::addColumn<QString>("reason");
+        // The element that goes too deep: html and body are two levels, the declaration and
+        // the html element the first two lines.
+        const QString tooDeep
+            = QStringLiteral("line %1, column 1: its elements are nested too deep")
+                  .arg(FileLimits::MARKUP_DEPTH - 2 + 1 + 2);
+        QTest::newRow("an XHTML page, ten thousand levels") << true << 10000 << tooDeep;
+        // As deep as the size of a page lets it be.
+        QTest::newRow("an XHTML page, thirty thousand levels") << true << 30000 << tooDeep;
+        QTest::newRow("an HTML page, thirty thousand levels") << false << 30000 << tooDeep;
+        // Deeper still the text is larger than a page may be, which is told first: its size
+        // as the program would write it, with the byte-order mark.
+        QTest::newRow("an XHTML page, a hundred thousand levels")
+            << true << 100000
+            << FileLimits::refusal(nestedLines(100000).toUtf8().size() + MarkupCount::MARK_BYTES,
+                   FileLimits::PAGE_BYTES);
     }
 
     // Markup nested deeper than a page may be, which the page's readers would follow down on
     // the stack, is taken into no page, not even one made as HTML, which takes HTML as it
-    // comes: it waits in the tab, and the console says why, and where it goes too deep.
+    // comes: it waits in the tab, and the console says why, and where it goes too deep (or,
+    // deeper still, that it is too large for a page).
     void markupNestedTooDeepStaysInTheTab()
     {
         QFETCH(bool, xhtml);
         QFETCH(int, depth);
+        QFETCH(QString, reason);
         m_page->setEditedHTML(xhtml
                 ? DesignFixture::pageMarkup(MAGNIFY_BODY)
                 : QStringLiteral("<html><head><title>p</title></head><body><p>Moon text</body>"
@@ -433,9 +456,9 @@ private slots:
         const QString markup = m_page->getEditedHTML();
         m_tab->loadContentFromPage(m_page);
         QSignalSpy console(m_page, &Page::emitConsoleMessage);
-        // An element a line: the editor lays a line of a megabyte out for many seconds.
-        const QString nested = QString::fromUtf8(HostileMarkup::nestedPage(depth))
-                                   .replace(QStringLiteral("<b>"), QStringLiteral("\n<b>"));
+        const QString nested = nestedLines(depth);
+        QCOMPARE(nested.toUtf8().size() + MarkupCount::MARK_BYTES <= FileLimits::PAGE_BYTES,
+            depth <= 30000);
         m_tab->getEditor()->setPlainText(nested);
         QVERIFY(m_tab->isViewDirty());
         m_tab->saveContentToPage(m_page);
@@ -443,14 +466,8 @@ private slots:
         QCOMPARE(m_page->malformedMarkup(), nested);
         QVERIFY(m_tab->getEditor()->toPlainText() == nested);
         QCOMPARE(console.count(), 1);
-        // The element that goes too deep: html and body are two levels, the declaration and
-        // the html element the first two lines.
-        const int line = FileLimits::MARKUP_DEPTH - 2 + 1 + 2;
         const QString told = console.first().first().toString();
-        QVERIFY2(
-            told.contains(
-                QStringLiteral("line %1, column 1: its elements are nested too deep").arg(line)),
-            qPrintable(told.left(400)));
+        QVERIFY2(told.contains(reason), qPrintable(told.left(400)));
     }
 
     void aDirtyBookStoresTheTextUncompared()

@@ -389,7 +389,7 @@ private slots:
             held = book->getNcxDocument()->getTextForContent(
                 QDir(folder).relativeFilePath(page->getHTMLPath()));
         else if (kind == "page")
-            held = page->getEditedHTML();
+            held = page->getLayout()->editedMarkup(); // As held: no view takes it past the limit.
         QVERIFY(held.contains(QString(count, QLatin1Char('a'))));
         grow(10);
         QVERIFY(book->save());

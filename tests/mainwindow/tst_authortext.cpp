@@ -8,6 +8,7 @@
 #include "designview/KidsBookToolbar.h"
 #include "designview/TabManager.h"
 #include "foundation/FileLimits.h"
+#include "layout/Layout.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "mainwindow/MainWindow.h"
@@ -365,7 +366,9 @@ private slots:
             qPrintable(told));
         QCOMPARE(readFile(page->getHTMLPath()), before);
         QVERIFY(book->isBookDirty());
-        QVERIFY(page->getEditedHTML().count(QStringLiteral("Once upon a time")) >= 8400);
+        // As the page holds it: no view is given markup past the limit.
+        QVERIFY(
+            page->getLayout()->editedMarkup().count(QStringLiteral("Once upon a time")) >= 8400);
     }
 };
 

@@ -5,7 +5,6 @@
 #include "common/TestRegistry.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/PictureReader.h"
-#include "tools/QuibReader.h"
 #include "tools/previewer/PreviewWindow.h"
 
 #include <QDir>
@@ -109,19 +108,18 @@ private:
         return found;
     }
 
-    // A book of three pages whose first picture is a drawing under its PNG name and whose
-    // last page shows the rest of the family; folder/images holds them all.
-    QString hostileBook(const QString& folder)
+    // A book of three pages whose folder images holds the whole family beside its own
+    // pictures; the first page shows the picture named, by its file and as a background (none:
+    // its own picture, which is then a drawing under its PNG name).
+    QString hostileBook(const QString& folder, const QString& shown)
     {
         const QString opf = makeBook(folder, Qt::red, Qt::blue);
-        const QStringList pictures = m_hostile->writePictures(folder + "/images");
-        QStringList names;
-        for (const QString& picture : pictures)
-            names << QFileInfo(picture).fileName();
-        if (names.isEmpty() || !writeFile(folder + "/html/page-3.xhtml", pageShowing(names))
-            || !writeFile(folder + "/images/one.png", readFile(folder + "/images/svg-path.png")))
+        if (m_hostile->writePictures(folder + "/images").isEmpty())
             return QString();
-        return opf;
+        const bool written = shown.isEmpty()
+            ? writeFile(folder + "/images/one.png", readFile(folder + "/images/svg-path.png"))
+            : writeFile(folder + "/html/page-1.xhtml", pageShowing({ shown }));
+        return written ? opf : QString();
     }
 
     // A compiled book made by hand, as any program may make one: its first page a document
@@ -187,38 +185,41 @@ private slots:
         m_pipeOpens = m_hostile->pipeOpens();
     }
 
+    void theCompiledBookHoldsNothingTheDrawingsName_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("a drawing under the name of the book's picture") << QString();
+        for (const HostileMarkup::Picture& picture : m_hostile->pictures())
+            QTest::newRow(qPrintable(picture.name)) << picture.name;
+    }
+
     // The program makes the thumbnails of the pictures it shows (as its views ask for them,
-    // and its save writes them) and the compiler compiles the book: the drawings are refused with
-    // the reason, no thumbnail is made of them, and neither the book nor the compiled book holds a
-    // pixel of what they name. The compiler leaves them out of the pages' pictures and says so.
+    // and its save writes them) and the compiler compiles the book: each drawing is refused with
+    // the reason, no thumbnail is made of it, and the compiler packs no book whose page loads
+    // it, naming the page, the drawing and why; nothing written on the way holds a pixel of
+    // what the drawings name.
     void theCompiledBookHoldsNothingTheDrawingsName()
     {
+        QFETCH(QString, picture);
         const QString folder = freshFolder(m_dir, "book");
-        const QString opf = hostileBook(folder);
+        const QString opf = hostileBook(folder, picture);
         QVERIFY(!opf.isEmpty());
-        QDirIterator pictures(folder + "/images", QDir::Files);
-        while (pictures.hasNext()) {
-            const QString picture = pictures.next();
-            QCOMPARE(writeThumbnail(picture), picture.endsWith("/two.png"));
-        }
+        const QString drawing = folder + "/images/" + (picture.isEmpty() ? "one.png" : picture);
+        QVERIFY(!writeThumbnail(drawing));
+        QVERIFY(writeThumbnail(folder + "/images/two.png"));
 
         QProcess grevlin;
         grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "book.quib", opf });
         QVERIFY(grevlin.waitForFinished(30000));
-        QCOMPARE(grevlin.exitCode(), 0);
         const QString output = QString::fromUtf8(grevlin.readAllStandardOutput());
-        QVERIFY2(output.contains("Skipped the picture images/one.png: it is an SVG drawing"),
+        QCOMPARE(grevlin.exitCode(), 2);
+        const QString refusal = PictureReader(drawing).refusal();
+        QVERIFY(!refusal.isEmpty());
+        QVERIFY2(
+            output.contains("Error: html/page-1.xhtml is not packed: it loads "
+                + QDir(folder).relativeFilePath(drawing) + ", which no page is served: " + refusal),
             qPrintable(output));
-        QuibReader quib(folder + "/book.quib");
-        QVERIFY(quib.open());
-        for (const QStringList& images : quib.pageImages()) {
-            for (const QString& entry : images) {
-                PictureReader picture(quib.readEntry(entry, 1 << 24));
-                QVERIFY2(picture.canRead(), qPrintable(entry));
-                QVERIFY(!showsTheSecret(picture.read()));
-            }
-        }
-        // The source archive holds the book's files as they are.
+        QVERIFY(!QFileInfo::exists(folder + "/book.quib"));
         const QStringList showing = filesShowingTheSecret(folder);
         QVERIFY2(showing.isEmpty(), qPrintable(showing.join(QLatin1String(", "))));
         const QStringList outside = reached();

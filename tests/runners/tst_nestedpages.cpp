@@ -3,6 +3,7 @@
 #include "common/NestedMarkup.h"
 #include "common/TestRegistry.h"
 #include "foundation/FileLimits.h"
+#include "foundation/Refusal.h"
 #include "tools/previewer/PreviewWindow.h"
 
 #include <QFileInfo>
@@ -15,6 +16,22 @@ using namespace RunnerFixture;
 
 namespace {
 const QString NESTED_TOO_DEEP = QStringLiteral("its elements are nested too deep");
+
+// Why a document of the package's kind in this form is not read before its depth is seen:
+// an encoding other than UTF-8 and UTF-16 (named first in the form's name), or declarations
+// of its own.
+QString packageRefusal(const NestedMarkup::Form& form)
+{
+    return form.byEntity ? Refusal(Refusal::Kind::OwnDeclarations).text()
+                         : Refusal::encoding(form.name.section(QLatin1Char(' '), 0, 0)).text();
+}
+
+// Why a page whose document type declares an entity that opens an element is not read before
+// its depth is seen: the count of its size does not read such a type.
+QString typeUnread()
+{
+    return Refusal(Refusal::Kind::DocumentTypeUnread).text();
+}
 } // namespace
 
 // A page nested deeper than any page is, which the readers of a page would follow down on the
@@ -83,8 +100,8 @@ private slots:
                 NestedMarkup::forms("<package><metadata>", "</metadata></package>", depth - 2))
                 QTest::addRow("package, %s, %d levels", qPrintable(form.name), depth)
                     << "content.opf" << form.bytes
-                    << (form.readAsXml ? "content.opf is not packed: " + NESTED_TOO_DEEP
-                                       : QStringLiteral("is not readable: "));
+                    << "content.opf is not packed: "
+                        + (form.package ? NESTED_TOO_DEEP : packageRefusal(form));
             // The html and body elements hold two.
             for (const NestedMarkup::Form& form :
                 NestedMarkup::forms("<html><body>", "</body></html>", depth - 2))
@@ -92,15 +109,16 @@ private slots:
                     << "html/page-2.xhtml" << form.bytes
                     << (form.bytes.size() > FileLimits::PAGE_BYTES
                                ? "html/page-2.xhtml is not packed: it is too large"
-                               : form.byEntity
-                               ? QString()
-                               : "html/page-2.xhtml is not packed: " + NESTED_TOO_DEEP);
+                               : "html/page-2.xhtml is not packed: "
+                                   + (form.byEntity ? typeUnread() : NESTED_TOO_DEEP));
         }
     }
 
     // Each form of nesting that took a reader deeper than a count beside it, in the package and
-    // in a page: the compiler reads them as the program does, and fails with the reason (a
-    // page with an entity the XML rules refuse is read as HTML, where it nests nothing).
+    // in a page: the compiler reads them as the program does, and fails with the reason (the
+    // package in an encoding other than UTF-8 and UTF-16, or with declarations of its own, is
+    // refused for that before its depth is seen; a page whose entity opens an element, for its
+    // document type, which the count of its size does not read).
     void theCompilerReadsEveryFormAsTheProgramDoes()
     {
         QFETCH(QString, file);
@@ -169,14 +187,14 @@ private slots:
         QTest::newRow("a hundred thousand levels")
             << HostileMarkup::nestedPage(100000) << HostileMarkup::nestedPageRefusal(100000);
         // Read as the program reads a page: the width of its first character tells its
-        // encoding, and an entity that the XML rules refuse leaves it HTML, where it nests
-        // nothing. The html and body elements hold two levels.
+        // encoding, and a document type whose entity opens an element is not read at all. The
+        // html and body elements hold two levels.
         for (const NestedMarkup::Form& form :
             NestedMarkup::forms("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>",
                 "</body></html>", FileLimits::MARKUP_DEPTH - 1)) {
             if (form.name != "UTF-8")
                 QTest::addRow("%s, 513 levels", qPrintable(form.name))
-                    << form.bytes << (form.byEntity ? QString() : NESTED_TOO_DEEP);
+                    << form.bytes << (form.byEntity ? typeUnread() : NESTED_TOO_DEEP);
         }
     }
 
@@ -192,11 +210,9 @@ private slots:
         QCOMPARE(window.currentPage(), 0);
         QTRY_VERIFY(!ready.isEmpty());
         if (refusal.isEmpty()) {
-            // The engine shows what it reads of the page (its XML parser, the entity it
-            // refuses in words of its own).
             QTRY_VERIFY(!window.pageText().isEmpty());
             QVERIFY(window.message().isEmpty());
-            QVERIFY(page.contains("&open;") || window.pageText().contains("Deepest"));
+            QVERIFY(window.pageText().contains("Deepest"));
         } else {
             QVERIFY2(window.message().startsWith("This page is not shown: " + refusal),
                 qPrintable(window.message()));
