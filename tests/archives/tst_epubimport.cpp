@@ -509,7 +509,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("entry");
         QTest::addColumn<QByteArray>("markup");
-        QTest::addColumn<bool>("read");
+        // What the log says it is not read for; null for one that is read, empty for one not
+        // read for whichever reason.
+        QTest::addColumn<QString>("refused");
+        const QString own = QStringLiteral("its document type declares entities or attributes");
         const struct
         {
             QByteArray entry;
@@ -522,28 +525,39 @@ private slots:
                 "</item></manifest></package>" } };
         for (const auto& document : documents) {
             const char* name = document.entry.constData();
-            QTest::addRow("%s at the limit", name) << document.entry
-                                                   << EntityMarkup::readingAs(document.before,
-                                                          document.after, FileLimits::PACKAGE_BYTES)
-                                                   << true;
-            QTest::addRow("%s a character beyond", name)
+            const qint64 filler
+                = FileLimits::PACKAGE_BYTES - document.before.size() - document.after.size();
+            QTest::addRow("%s at the limit", name)
+                << document.entry << document.before + QByteArray(int(filler), 'x') + document.after
+                << QString();
+            QTest::addRow("%s a byte beyond", name)
                 << document.entry
-                << EntityMarkup::readingAs(
-                       document.before, document.after, FileLimits::PACKAGE_BYTES + 1)
-                << false;
+                << document.before + QByteArray(int(filler) + 1, 'x') + document.after
+                << QStringLiteral("it is too large");
+            // Neither declares anything of its own: however few or many its entities, however
+            // it is encoded.
+            QTest::addRow("%s declaring one entity", name)
+                << document.entry << EntityMarkup::usedTimes(document.before, document.after, 1)
+                << own;
             QTest::addRow("%s, a million uses", name)
                 << document.entry
-                << EntityMarkup::usedTimes(document.before, document.after, 1000000) << false;
+                << EntityMarkup::usedTimes(document.before, document.after, 1000000) << own;
+            for (const EntityMarkup::Encoded& form : EntityMarkup::inEveryEncoding(
+                     EntityMarkup::usedTimes(document.before, document.after, 1000000)))
+                QTest::addRow("%s, a million uses, %s", name, qPrintable(form.name))
+                    << document.entry << form.bytes << QStringLiteral("");
         }
     }
 
-    // A container or package stored in the archive reads as no more text than a package may
-    // hold, with its entities in place; one beyond is not read, as one nested too deep.
+    // A container or package stored in the archive holds no more than a package may, and
+    // declares nothing of its own: one beyond its limit, or whose document type declares
+    // entities (however many uses would put them in place), is not read, as one nested too
+    // deep, and the log says why.
     void documentsTheirEntitiesMakeTooLargeAreNotRead()
     {
         QFETCH(QByteArray, entry);
         QFETCH(QByteArray, markup);
-        QFETCH(bool, read);
+        QFETCH(QString, refused);
         const MemoryCeiling ceiling(qint64(256) << 20);
         ZipFixture::Entry made { entry, markup };
         made.method = STORED;
@@ -556,6 +570,7 @@ private slots:
         LogCapture log;
         const Import result = import(archive(entries), outputFolder());
         QVERIFY(result.epub);
+        const bool read = refused.isNull();
         const bool container = entry == "META-INF/container.xml";
         QCOMPARE(result.opfPath,
             container && read ? QStringLiteral("deep.opf") : QStringLiteral("b/first.opf"));
@@ -563,9 +578,9 @@ private slots:
             QCOMPARE(result.epub->neededEntries().contains("b/notes.txt"), read);
         const QStringList warned = log.messages("WARN");
         QCOMPARE(std::any_of(warned.cbegin(), warned.cend(),
-                     [&entry](const QString& line) {
-                         return line.contains(QFileInfo(entry).fileName()
-                             + " is not read: its entities (&q;) make it larger than ");
+                     [&entry, &refused](const QString& line) {
+                         return line.contains(
+                             QFileInfo(entry).fileName() + " is not read: " + refused);
                      }),
             !read);
     }

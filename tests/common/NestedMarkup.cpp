@@ -21,8 +21,9 @@ QList<NestedMarkup::Form> NestedMarkup::forms(
                                 "<!DOCTYPE nested [<!ENTITY open \"<b>\">]>\n"
         + before + QByteArray("&open;").repeated(levels) + "Deepest"
         + QByteArray("</b>").repeated(levels) + after;
-    QList<Form> forms { { QStringLiteral("UTF-8"), nested, true, false, true },
-        { QStringLiteral("an entity that opens an element"), byEntity, false, true, false } };
+    QList<Form> forms { { QStringLiteral("UTF-8"), nested, true, false, true, Refusal() },
+        { QStringLiteral("an entity that opens an element"), byEntity, false, true, false,
+            Refusal(Refusal::Kind::OwnDeclarations) } };
     const struct
     {
         const char* codec;
@@ -32,14 +33,15 @@ QList<NestedMarkup::Form> NestedMarkup::forms(
         { "UTF-32LE", "UTF-32", false }, { "UTF-32BE", "UTF-32", false } };
     for (const auto& encoding : encodings) {
         const QString name = QString::fromLatin1(encoding.codec);
+        const Refusal refusal = encoding.package ? Refusal() : Refusal::encoding(name);
         forms.append({ name + QStringLiteral(" without a mark"),
-            withoutMark(QString::fromUtf8(nested), encoding.codec), true, false,
-            encoding.package });
+            withoutMark(QString::fromUtf8(nested), encoding.codec), true, false, encoding.package,
+            refusal });
         const QByteArray declaration
             = QByteArray("<?xml version=\"1.0\" encoding=\"") + encoding.declared + "\"?>\n";
         forms.append({ name + QStringLiteral(" without a mark, declared"),
             withoutMark(QString::fromUtf8(declaration + nested), encoding.codec), true, false,
-            encoding.package });
+            encoding.package, refusal });
     }
     return forms;
 }

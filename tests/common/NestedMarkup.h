@@ -1,6 +1,8 @@
 #ifndef STORIOLA_TESTS_COMMON_NESTEDMARKUP_H
 #define STORIOLA_TESTS_COMMON_NESTEDMARKUP_H
 
+#include "foundation/Refusal.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -28,6 +30,9 @@ public:
         // Whether a document of the package's kind in this form is read at all (then refused
         // for its depth): UTF-8 or UTF-16, with no declarations of its own.
         bool package = true;
+        // Why a reader of the package's kind reads it not at all (null where it reads it):
+        // the encoding it is in, or the declarations of its own.
+        Refusal packageRefusal;
     };
 
     // before + the levels + after, in every form: before holds the start tags the nesting

@@ -225,16 +225,24 @@ private slots:
         const QByteArray title = "<dc:title>Moon</dc:title>";
         QTest::newRow("malformed") << QByteArray("<package><metadata>") << "OPF parse error";
         QTest::newRow("empty") << QByteArray() << "OPF parse error";
-        // Each entity ten times the one before: a small file that would read as a huge one.
+        // Each entity ten times the one before: a small file that would read as a huge one. A
+        // package declares nothing of its own, so it is not read at all.
         QByteArray entities = "<!ENTITY e0 \"xxxxxxxxxx\">";
         for (int i = 1; i < 9; ++i) {
             entities += "<!ENTITY e" + QByteArray::number(i) + " \""
                 + QByteArray("&e" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
         }
-        QTest::newRow("entity expansion") << "<!DOCTYPE package [" + entities
+        QTest::newRow("entity expansion")
+            << "<!DOCTYPE package [" + entities
                 + "]><package><metadata><dc:title>&e8;</dc:title>"
                   "</metadata></package>"
-                                          << "its entities (&amp;e8;) make it larger than";
+            << "its document type declares entities or attributes of its own, which the program "
+               "does not read in a file of its kind";
+        QTest::newRow("Latin-1") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><package>"
+                                    "<metadata>"
+                + title + "</metadata></package>"
+                                 << "it is written in ISO-8859-1; the program reads a file of its "
+                                    "kind only in UTF-8 or UTF-16";
         QTest::newRow("nested a hundred thousand levels deep")
             << "<package><metadata>" + title + QByteArray("<meta>").repeated(100000)
                 + QByteArray("</meta>").repeated(100000) + "</metadata></package>"

@@ -202,13 +202,14 @@ private slots:
             for (const NestedMarkup::Form& form : NestedMarkup::forms(
                      "<ncx><navMap><navPoint>", "</navPoint></navMap></ncx>", depth - 3))
                 QTest::addRow("%s, %d levels", qPrintable(form.name), depth)
-                    << form.bytes << (form.readAsXml ? FileLimits::depthClause() : QString());
+                    << form.bytes
+                    << (form.package ? FileLimits::depthClause() : form.packageRefusal.text());
         }
     }
 
     // An unreadable file is made again from the template, as a missing one is, and says why
-    // (nested too deep, where its reader reads it so); reading it writes nothing, and the next
-    // save replaces it.
+    // (nested too deep where its reader reads it, else in an encoding or with declarations of
+    // its own that it does not read); reading it writes nothing, and the next save replaces it.
     void unreadableNcxIsMadeAgain()
     {
         QFETCH(QByteArray, bytes);

@@ -4,12 +4,14 @@
 #include "common/TestRegistry.h"
 #include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
+#include "foundation/Refusal.h"
 #include "package/OPFDocument.h"
 #include "package/PackageUtils.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 
 #include <sys/resource.h>
 
@@ -153,36 +155,32 @@ private slots:
     void nestedPackageIsNotRead_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("depth");
-        QTest::addColumn<bool>("readAsXml");
+        // The error the package is refused with; empty when it is read.
+        QTest::addColumn<QString>("error");
         // The package and its metadata hold two levels.
         for (const int depth : { FileLimits::MARKUP_DEPTH, FileLimits::MARKUP_DEPTH + 1, 100000 }) {
             for (const NestedMarkup::Form& form : NestedMarkup::forms(
                      "<package><metadata>", "</metadata><manifest/><spine/></package>", depth - 2))
                 QTest::addRow("%s, %d levels", qPrintable(form.name), depth)
-                    << form.bytes << depth << form.readAsXml;
+                    << form.bytes
+                    << (!form.package                             ? form.packageRefusal.text()
+                               : depth > FileLimits::MARKUP_DEPTH ? FileLimits::depthClause()
+                                                                  : QString());
         }
     }
 
-    // A package nested deeper than markup may be, however it is encoded and whatever its
-    // entities hold, is refused with the reason (its depth where the XML rules read it, their
-    // words where it breaks them), never written over, and its reading builds nothing that a
-    // walk would follow down.
+    // A package nested deeper than markup may be is refused with the reason, its depth; one
+    // in an encoding the program does not read a package in, or that declares entities of its
+    // own, is refused for that before its depth is seen. Neither is ever written over, and
+    // its reading builds nothing that a walk would follow down.
     void nestedPackageIsNotRead()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(int, depth);
-        QFETCH(bool, readAsXml);
+        QFETCH(QString, error);
         auto document = open(bytes);
-        const bool read = readAsXml && depth <= FileLimits::MARKUP_DEPTH;
-        QCOMPARE(document->getError().isEmpty(), read);
-        if (read)
+        QCOMPARE(document->getError(), error);
+        if (error.isEmpty())
             return;
-        if (readAsXml)
-            QCOMPARE(document->getError(), FileLimits::depthClause());
-        else
-            QVERIFY2(document->getError().startsWith("OPF parse error: "),
-                qPrintable(document->getError()));
         QVERIFY(document->documentElement().isNull());
         document->addPage("html/page.xhtml", 0);
         QVERIFY(!document->save());
@@ -348,23 +346,43 @@ private slots:
     void readPackageKeepsItsEncoding_data()
     {
         QTest::addColumn<QString>("encoding");
-        QTest::addColumn<QByteArray>("title");
-        QTest::newRow("UTF-8") << "UTF-8" << QByteArray("Mondlicht \xc3\xbc");
-        QTest::newRow("Latin-1") << "ISO-8859-1" << QByteArray("Mondlicht \xfc");
+        QTest::addColumn<QByteArray>("bytes");
+        // The error the package is refused with; empty for one the program reads.
+        QTest::addColumn<QString>("error");
+        const QByteArray package = opfPackage("<dc:title>Old</dc:title>", QString(), QString());
+        QTest::newRow("UTF-8") << "UTF-8" << package << QString();
+        const QString utf16
+            = QString::fromUtf8(package).replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\"");
+        QTest::newRow("UTF-16") << "UTF-16"
+                                << "\xff\xfe" + NestedMarkup::withoutMark(utf16, "UTF-16LE")
+                                << QString();
+        // A package is written in UTF-8 or UTF-16 alone.
+        QTest::newRow("Latin-1") << "ISO-8859-1"
+                                 << QByteArray(package).replace(
+                                        "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"")
+                                 << Refusal::encoding("ISO-8859-1").text();
     }
 
+    // A save writes the package in the encoding it was read in; one in an encoding the program
+    // does not read a package in is refused, saying so, and never written over.
     void readPackageKeepsItsEncoding()
     {
         QFETCH(QString, encoding);
-        QFETCH(QByteArray, title);
-        QByteArray bytes = opfPackage("<dc:title>Old</dc:title>", QString(), QString());
-        bytes.replace("encoding=\"UTF-8\"", "encoding=\"" + encoding.toLatin1() + '"');
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
         auto document = open(bytes);
-        document->setMetadata("dc:title", QStringLiteral("Mondlicht ü"), {});
-        QVERIFY(document->save());
+        QCOMPARE(document->getError(), error);
+        document->setMetadata("dc:title", QStringLiteral("Mondlicht \u00fc"), {});
+        QCOMPARE(document->save(), error.isEmpty());
+        if (!error.isEmpty()) {
+            QCOMPARE(readFile(opfPath()), bytes);
+            return;
+        }
         QVERIFY(declares(parse(opfPath()), encoding));
-        const QByteArray saved = readFile(opfPath());
-        QVERIFY2(saved.contains("<dc:title>" + title + "</dc:title>"), saved.constData());
+        const QString saved
+            = QTextCodec::codecForName(encoding.toLatin1())->toUnicode(readFile(opfPath()));
+        QVERIFY2(saved.contains(QStringLiteral("<dc:title>Mondlicht \u00fc</dc:title>")),
+            qPrintable(saved));
         QVERIFY(saved.contains("\n    <metadata"));
     }
 
