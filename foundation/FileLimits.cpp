@@ -237,8 +237,11 @@ Refusal FileLimits::countRefusal(const QString& markup, qint64 limit)
         return Refusal::defaults(limit);
     if (!count.entities.isEmpty())
         return Refusal::entities(count.entities, limit);
-    // The text alone: as large as a file of it, written.
-    return Refusal::tooLarge(MarkupCount::plainLength(markup, writtenMark(limit)), limit);
+    // The text alone: as large as a file of it, written. Where only the mark the file is
+    // written with takes it past the limit, that is what the author is told.
+    const qint64 written = MarkupCount::plainLength(markup, writtenMark(limit));
+    return MarkupCount::plainLength(markup, 0) <= limit ? Refusal::writtenTooLarge(written, limit)
+                                                        : Refusal::tooLarge(written, limit);
 }
 
 QString FileLimits::markupRefusal(const QString& markup, qint64 limit, qsizetype* at)

@@ -1,14 +1,18 @@
 #include "package/HtmlDependenciesTracker.h"
 #include "foundation/PathUtils.h"
 
+#include "foundation/EngineMarkup.h"
 #include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
+#include "foundation/PageLoader.h"
 #include "foundation/WQQByteArrayNetworkReply.h"
 #include "foundation/WQQFileNetworkReply.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkRequest>
+#include <QUrl>
+#include <QWebFrame>
 #include <QWebPage>
 #include <QWebSettings>
 
@@ -31,6 +35,24 @@ void HtmlDependenciesTracker::attachTo(QWebPage* page)
     settings->setAttribute(QWebSettings::MediaEnabled, false);
     page->setNetworkAccessManager(this);
     setParent(page);
+    m_page = page;
+}
+
+bool HtmlDependenciesTracker::loadPage(QString* refusal)
+{
+    QByteArray bytes;
+    QString why;
+    const QString xhtml
+        = m_page && FileLimits::readMarkup(m_sourcePagePath, FileLimits::PAGE_BYTES, &bytes, &why)
+        ? EngineMarkup::xhtml(Velbin::PageLoader::toXhtml(Velbin::PageLoader::decode(bytes)))
+        : QString();
+    if (refusal)
+        *refusal = why;
+    if (xhtml.isNull())
+        return false;
+    m_page->mainFrame()->setContent(xhtml.toUtf8(), QStringLiteral("application/xhtml+xml"),
+        QUrl::fromLocalFile(m_sourcePagePath));
+    return true;
 }
 
 QNetworkReply* HtmlDependenciesTracker::createRequest(
@@ -78,7 +100,7 @@ QNetworkReply* HtmlDependenciesTracker::createRequest(
         return refused(operation);
     }
     if (verdict.kind == ContentGate::Kind::StyleSheet)
-        return styleSheetReply(operation, request, std::move(file), relative, verdict);
+        return styleSheetReply(operation, request, std::move(file), localPath, relative, verdict);
     auto* reply = new Velbin::Utils::WQQFileNetworkReply(operation, request, std::move(file), this);
     reply->setContentType(verdict.contentType);
     copyDependency(localPath, relative, reply);
@@ -86,11 +108,10 @@ QNetworkReply* HtmlDependenciesTracker::createRequest(
 }
 
 QNetworkReply* HtmlDependenciesTracker::styleSheetReply(Operation operation,
-    const QNetworkRequest& request, std::unique_ptr<QFile> file, const QString& relative,
-    const ContentGate::Verdict& verdict)
+    const QNetworkRequest& request, std::unique_ptr<QFile> file, const QString& localPath,
+    const QString& relative, const ContentGate::Verdict& verdict)
 {
     // Read whole (within a stylesheet's limit): copied as it is, served as the gate serves it.
-    const QString localPath = file->fileName();
     const QByteArray bytes = file->readAll();
     if (bytes.size() != file->size()) {
         logger().warn(QStringLiteral("Failed copying %1 to %2").arg(localPath, targetOf(relative)));
@@ -100,10 +121,15 @@ QNetworkReply* HtmlDependenciesTracker::styleSheetReply(Operation operation,
     if (PathUtils::isInsideFolder(m_targetFolder.absolutePath(), target)
         && QDir().mkpath(QFileInfo(target).absolutePath())) {
         QFile copy(target);
-        // A file already there is not replaced; a copy left short is removed.
-        if (copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-            && (copy.write(bytes) != bytes.size() || !copy.flush()))
+        // A file already there is not replaced; a copy left short is removed, and said so
+        // where the author looks.
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            logger().warn(QStringLiteral("Failed copying %1 to %2").arg(localPath, target));
+        } else if (copy.write(bytes) != bytes.size() || !copy.flush()) {
+            const QString problem = copy.errorString();
             copy.remove();
+            tellCutShort(localPath, target, problem);
+        }
     } else {
         logger().warn(QStringLiteral("Refused copying %1 to %2: it lies outside %3")
                           .arg(localPath, target, m_targetFolder.absolutePath()));
@@ -148,14 +174,18 @@ void HtmlDependenciesTracker::copyDependency(
     // author looks: the page is in its new place without the file.
     connect(reply, &Velbin::Utils::WQQFileNetworkReply::copyEnded, this,
         [this, localPath, target](bool whole, const QString& problem) {
-            if (whole)
-                return;
-            logger().warn(
-                QStringLiteral("Failed copying %1 to %2: %3").arg(localPath, target, problem));
-            emit emitConsoleMessage(
-                tr("The copy of %1 to %2 was cut short (%3) and removed.")
-                    .arg(QDir::toNativeSeparators(localPath).toHtmlEscaped(),
-                        QDir::toNativeSeparators(target).toHtmlEscaped(), problem.toHtmlEscaped()));
+            if (!whole)
+                tellCutShort(localPath, target, problem);
         });
     reply->copyTo(std::move(copy));
+}
+
+void HtmlDependenciesTracker::tellCutShort(
+    const QString& localPath, const QString& target, const QString& problem)
+{
+    logger().warn(QStringLiteral("Failed copying %1 to %2: %3").arg(localPath, target, problem));
+    emit emitConsoleMessage(tr("The copy of %1 to %2 was cut short (%3) and removed.")
+                                .arg(QDir::toNativeSeparators(localPath).toHtmlEscaped(),
+                                    QDir::toNativeSeparators(target).toHtmlEscaped(),
+                                    problem.toHtmlEscaped()));
 }

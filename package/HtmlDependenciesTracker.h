@@ -39,6 +39,12 @@ public:
     // off so that the page cannot ask for files beyond those its markup names, nor reach
     // anything past this manager. The page owns the tracker from then on.
     void attachTo(QWebPage* page);
+    // Reads the source page as the program reads a page and hands the page it is attached to
+    // that text as XHTML (its entities counted and in place, its prolog the program's, its
+    // inline addresses pictures only), never the file by its address: the engine finds what
+    // the page loads by loading it through this tracker. False, with the reason in refusal,
+    // when the page is not read; nothing is loaded then.
+    bool loadPage(QString* refusal = nullptr);
 
 signals:
     // A copy cut short, for the console.
@@ -53,15 +59,21 @@ private:
     QNetworkReply* refused(Operation operation);
     // The stylesheet at relative, copied as it is and served as the gate serves it.
     QNetworkReply* styleSheetReply(Operation operation, const QNetworkRequest& request,
-        std::unique_ptr<QFile> file, const QString& relative, const ContentGate::Verdict& verdict);
+        std::unique_ptr<QFile> file, const QString& localPath, const QString& relative,
+        const ContentGate::Verdict& verdict);
     // Where a file at relative (its place under the page's folder) is copied to.
     QString targetOf(const QString& relative) const;
     // The file at localPath, as the reply reads it, written at its place in the target folder.
     void copyDependency(const QString& localPath, const QString& relative,
         Velbin::Utils::WQQFileNetworkReply* reply);
 
+    // The copy of localPath to target was cut short by problem and removed: in the log and
+    // on the console.
+    void tellCutShort(const QString& localPath, const QString& target, const QString& problem);
+
     QString m_sourcePagePath;
     QDir m_targetFolder;
+    QWebPage* m_page = nullptr;
 };
 
 #endif

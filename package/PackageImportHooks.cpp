@@ -6,14 +6,9 @@
 #include "package/Quib.h"
 #include "package/QuibImporter.h"
 
-#include "foundation/EngineMarkup.h"
-#include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
-#include "foundation/PageLoader.h"
 
 #include <QDir>
-#include <QUrl>
-#include <QWebFrame>
 #include <QWebView>
 
 #include <memory>
@@ -64,30 +59,19 @@ bool PackageImportHooks::unpackQuib(const QString& archive, const QString& folde
 void PackageImportHooks::copyDependencies(
     const QString& htmlPath, const QString& targetFolder, const QFileUtils::Reporter& report)
 {
-    // The page is read as the program reads a page, and the engine is handed that text as
-    // XHTML (its entities counted and in place, its prolog the program's, its inline addresses
-    // pictures only), never the file by its address: the engine finds what the page loads by
-    // loading it through the tracker, which copies it.
-    QByteArray bytes;
-    QString refusal;
-    const QString xhtml = FileLimits::readMarkup(htmlPath, FileLimits::PAGE_BYTES, &bytes, &refusal)
-        ? EngineMarkup::xhtml(Velbin::PageLoader::toXhtml(Velbin::PageLoader::decode(bytes)))
-        : QString();
-    if (xhtml.isNull()) {
-        logger().warn(QStringLiteral("The files the page %1 names are not copied: it is not read")
-                          .arg(htmlPath));
-        if (report && !refusal.isEmpty())
-            report(HtmlDependenciesTracker::tr("The files the page %1 names are not copied: %2.")
-                       .arg(QDir::toNativeSeparators(htmlPath).toHtmlEscaped(),
-                           refusal.toHtmlEscaped()));
-        return;
-    }
     auto* view = new QWebView;
     auto* tracker = new HtmlDependenciesTracker(htmlPath, QDir(targetFolder));
     if (report)
         QObject::connect(tracker, &HtmlDependenciesTracker::emitConsoleMessage, report);
     tracker->attachTo(view->page());
     QObject::connect(view, &QWebView::loadFinished, view, &QObject::deleteLater);
-    view->page()->mainFrame()->setContent(
-        xhtml.toUtf8(), QStringLiteral("application/xhtml+xml"), QUrl::fromLocalFile(htmlPath));
+    QString refusal;
+    if (tracker->loadPage(&refusal))
+        return;
+    delete view;
+    logger().warn(
+        QStringLiteral("The files the page %1 names are not copied: it is not read").arg(htmlPath));
+    if (report && !refusal.isEmpty())
+        report(HtmlDependenciesTracker::tr("The files the page %1 names are not copied: %2.")
+                   .arg(QDir::toNativeSeparators(htmlPath).toHtmlEscaped(), refusal.toHtmlEscaped()));
 }

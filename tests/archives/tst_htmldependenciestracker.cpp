@@ -86,7 +86,7 @@ private slots:
         auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
         tracker->attachTo(view.page());
         QSignalSpy loaded(&view, &QWebView::loadFinished);
-        view.load(QUrl::fromLocalFile(page));
+        QVERIFY(tracker->loadPage());
         QVERIFY(loaded.count() > 0 || loaded.wait(20000));
 
         QCOMPARE(fileTree(root + "/dest"),
@@ -94,7 +94,6 @@ private slots:
                 { "book", "book/css", "book/css/style.css", "book/img", "book/img/pic.png" }));
         QCOMPARE(readFile(target + "/css/style.css"), readFile(source + "/css/style.css"));
         QCOMPARE(readFile(target + "/img/pic.png"), readFile(source + "/img/pic.png"));
-        QVERIFY(log.contains("DEBUG", "Ignored file " + page));
         QVERIFY(log.contains("WARN",
             QString("Failed copying %1 to %2")
                 .arg(source + "/css/missing.css", target + "/css/missing.css")));
@@ -150,7 +149,7 @@ private slots:
         auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
         tracker->attachTo(view.page());
         QSignalSpy loaded(&view, &QWebView::loadFinished);
-        view.load(QUrl::fromLocalFile(page));
+        QVERIFY(tracker->loadPage());
         QVERIFY(loaded.count() > 0 || loaded.wait(20000));
         QCOMPARE(
             view.page()->mainFrame()->findFirstElement("p").toPlainText(), QString("Contents"));
@@ -202,7 +201,7 @@ private slots:
         auto* tracker = new HtmlDependenciesTracker(source + "/toc.html", QDir(target));
         tracker->attachTo(view.page());
         QSignalSpy loaded(&view, &QWebView::loadFinished);
-        view.load(QUrl::fromLocalFile(source + "/toc.html"));
+        QVERIFY(tracker->loadPage());
         QVERIFY(loaded.count() > 0 || loaded.wait(20000));
 
         QVERIFY(!QFileInfo::exists(dir.filePath(landing)));
@@ -238,7 +237,7 @@ private slots:
         auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
         tracker->attachTo(view.page());
         QSignalSpy loaded(&view, &QWebView::loadFinished);
-        view.load(QUrl::fromLocalFile(page));
+        QVERIFY(tracker->loadPage());
         QVERIFY(loaded.count() > 0 || loaded.wait(20000));
 
         QVERIFY(!pipe.wasWaitedOn());
@@ -299,7 +298,7 @@ private slots:
         // A reading of the file whole fails at once.
         MemoryCeiling ceiling;
         QVERIFY(ceiling.isSet());
-        view.load(QUrl::fromLocalFile(page));
+        QVERIFY(tracker->loadPage());
         QVERIFY(loaded.count() > 0 || loaded.wait(20000));
 
         QCOMPARE(fileTree(target), QStringList({ "css", "css/style.css" }));
@@ -316,29 +315,30 @@ private slots:
     {
         QTemporaryDir dir;
         const QString source = dir.filePath("src");
-        QByteArray bytes(100000, 'x');
-        QVERIFY(writeFile(source + "/notes.txt", bytes));
+        // A picture by its bytes, served a part at a time.
+        const QByteArray bytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100000, 'x');
+        QVERIFY(writeFile(source + "/notes.png", bytes));
         const QString target = dir.filePath("book");
         QVERIFY(QDir().mkpath(target));
         LogCapture log;
         HtmlDependenciesTracker tracker(source + "/toc.html", QDir(target));
         QSignalSpy console(&tracker, &HtmlDependenciesTracker::emitConsoleMessage);
         std::unique_ptr<QNetworkReply> reply(
-            tracker.get(QNetworkRequest(QUrl::fromLocalFile(source + "/notes.txt"))));
-        QVERIFY(QFile::resize(source + "/notes.txt", 50000));
+            tracker.get(QNetworkRequest(QUrl::fromLocalFile(source + "/notes.png"))));
+        QVERIFY(QFile::resize(source + "/notes.png", 50000));
         QSignalSpy finished(reply.get(), &QNetworkReply::finished);
         QVERIFY(reply->isFinished() || finished.wait(10000));
         QVERIFY(reply->error() != QNetworkReply::NoError);
         QCOMPARE(fileTree(target), QStringList());
         QVERIFY2(!log.messages("WARN")
                       .filter(QString("Failed copying %1 to %2: the file ended")
-                                  .arg(source + "/notes.txt", target + "/notes.txt"))
+                                  .arg(source + "/notes.png", target + "/notes.png"))
                       .isEmpty(),
             qPrintable(log.messages("WARN").join('\n')));
         QCOMPARE(console.count(), 1);
         const QString told = console.first().first().toString();
         QVERIFY2(told.startsWith(QString("The copy of %1 to %2 was cut short (the file ended")
-                                     .arg(source + "/notes.txt", target + "/notes.txt")),
+                                     .arg(source + "/notes.png", target + "/notes.png")),
             qPrintable(told));
     }
 

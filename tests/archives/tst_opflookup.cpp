@@ -133,9 +133,9 @@ private slots:
         const QByteArray start = "<html><body><p>";
         const QByteArray end = "</p></body></html>";
         const QString source = dir.filePath("toc.html");
-        QVERIFY(writeFile(source,
-            start + QByteArray(int(FileLimits::PAGE_BYTES) + past - start.size() - end.size(), 'a')
-                + end));
+        // A page is written with a byte-order mark, which its limit counts.
+        const int most = int(FileLimits::PAGE_BYTES) - FileLimits::writtenMark(FileLimits::PAGE_BYTES);
+        QVERIFY(writeFile(source, start + QByteArray(most + past - start.size() - end.size(), 'a') + end));
         QDir target(dir.filePath("book"));
         QVERIFY(QDir().mkpath(target.path()));
         QCOMPARE(QFileUtils::copyHtmlWithDependencies(source, target, "toc.html"), past == 0);
@@ -156,11 +156,10 @@ private slots:
         QTemporaryDir dir;
         const QString source = dir.filePath("chosen/toc.html");
         QVERIFY(writeFile(source,
-            "<html><head><link rel=\"stylesheet\" href=\"css/toc.css\"/></head>"
-            "<body>Contents</body></html>"));
-        // Larger than the disk.
-        QVERIFY(writeFile(dir.filePath("chosen/css/toc.css"),
-            "body { color: red; }\n" + QByteArray(3 << 20, ' ')));
+            "<html><head></head><body>Contents<img src=\"img/cover.png\"/></body></html>"));
+        // A picture by its bytes, larger than the disk.
+        QVERIFY(writeFile(dir.filePath("chosen/img/cover.png"),
+            QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(3 << 20, ' ')));
         Velbin::BookMetadata record;
         record.tocPath = source;
         record.tocCopied = false;
@@ -171,9 +170,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(told->size(), 1, 10000);
         QVERIFY2(told->first().startsWith(
                      QStringLiteral("The copy of %1 to %2 was cut short (")
-                         .arg(dir.filePath("chosen/css/toc.css"), disk.path() + "/css/toc.css")),
+                         .arg(dir.filePath("chosen/img/cover.png"), disk.path() + "/img/cover.png")),
             qPrintable(told->first()));
-        QVERIFY(!QFileInfo::exists(disk.path() + "/css/toc.css"));
+        QVERIFY(!QFileInfo::exists(disk.path() + "/img/cover.png"));
     }
 
     // Without the importers (the file utilities on their own), an archive or a page copy fails,
