@@ -794,39 +794,18 @@ private slots:
     // little more than the package and the page (it read the page once per entry, 39 GB).
     void aPageNamedAHundredThousandTimesIsReadOnce()
     {
-        BookController controller0;
         const QString opf = LargeBooks::savedBook(QDir(freshFolder()).filePath("book"));
         QVERIFY(!opf.isEmpty());
-        QVERIFY(LargeBooks::addManifestItems(opf, 60000, FileLimits::PACKAGE_BYTES - 1));
-        {
-            const QString op2 = LargeBooks::savedBook(QDir(freshFolder()).filePath("book2"));
-            QVERIFY(LargeBooks::addNavigationPoints(op2, 43047, FileLimits::PACKAGE_BYTES - 1));
-            BookController c2;
-            QSignalSpy console(&c2, &BookController::consoleMessage);
-            c2.openBookAction(op2);
-            qWarning() << "NAV book" << (c2.getBook() != nullptr);
-            for (auto& l : console) qWarning() << "NAV" << l.first().toString().left(300);
-        }
-        QSignalSpy console(&controller0, &BookController::consoleMessage);
+        QVERIFY(LargeBooks::repeatFirstPage(opf, 150000, FileLimits::PAGE_BYTES - 1));
         const qint64 packageBytes = QFileInfo(opf).size();
-        BookController& controller = controller0;
+        BookController controller;
+        QSignalSpy console(&controller, &BookController::consoleMessage);
         const qint64 before = bytesReadByThisProcess();
         controller.openBookAction(opf);
         const qint64 read = bytesReadByThisProcess() - before;
-        QVERIFY(controller.getBook());
-        for (auto& l : console) qWarning() << "OPF" << l.first().toString().left(300);
-        {
-            const QString op3 = LargeBooks::savedBook(QDir(freshFolder()).filePath("book3"));
-            QVERIFY(LargeBooks::addManifestItems(op3, 3, 4000));
-            BookController c3;
-            c3.openBookAction(op3);
-            QVERIFY(c3.getBook());
-            c3.getBook()->setBookDirty();
-            QVERIFY(c3.getBook()->save());
-            QFile::copy(op3, "/tmp/teststa-saved.opf");
-            QFile::copy(QFileInfo(op3).dir().filePath("toc.ncx"), "/tmp/teststa-saved.ncx");
-        }
-        QVERIFY(controller.getBook());
+        QVERIFY2(controller.getBook(),
+            qPrintable(console.isEmpty() ? QString() : console.last().first().toString()));
+        QCOMPARE(controller.getBook()->getPageCount(), 2);
         QVERIFY2(read < 2 * packageBytes + 16 * FileLimits::PAGE_BYTES,
             qPrintable(QString::number(read)));
     }

@@ -11,6 +11,7 @@
 #include "designview/DesignView.h"
 #include "designview/TabManager.h"
 #include "foundation/FileLimits.h"
+#include "foundation/Refusal.h"
 #include "layout/Layout.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/FileBrowserTree.h"
@@ -215,63 +216,48 @@ private slots:
         QVERIFY2(messages.filter(told).size() == 1, qPrintable(messages.join('\n')));
     }
 
-    void aSaveThatWouldPassThePackagesLimitWritesNothing_data()
+    void aPackageThatWouldBeWrittenPastItsLimitIsNotOpened_data()
     {
-        QTest::addColumn<QString>("operation");
         QTest::addColumn<bool>("entity");
-        QTest::newRow("Delete Page, a package of entities") << "delete" << true;
-        QTest::newRow("Delete Page, a package without spaces") << "delete" << false;
-        QTest::newRow("Add Text and Save") << "save" << true;
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a package of entities")
+            << true << Refusal(Refusal::Kind::OwnDeclarations).text();
+        QTest::newRow("a package without spaces")
+            << false << FileLimits::sizeText(FileLimits::PACKAGE_BYTES);
     }
 
-    // A stranger's package that the program reads, but that written as the program writes it
-    // would pass the limit of a package: Delete Page, or an edit saved, writes nothing of the
-    // book, names the package and its limit, and keeps the change in the book, unsaved.
-    void aSaveThatWouldPassThePackagesLimitWritesNothing()
+    // A stranger's package within the limit of a package as it lies, but that the program
+    // would write past it (its entities in place, its elements on lines of their own), is not
+    // opened, so that no save of it can fail: the author is told the package and why, and
+    // nothing of the book's folder is written.
+    void aPackageThatWouldBeWrittenPastItsLimitIsNotOpened()
     {
-        QFETCH(QString, operation);
         QFETCH(bool, entity);
+        QFETCH(QString, told);
         FixedLayoutBook* made = loadWithPages(KIDS_BOOK);
         QVERIFY(made);
         ui()->actionSave->trigger();
         const QString opf = made->getOPFFilePath();
+        const QString folder = made->getBookFolder();
         controller()->closeBook(false);
         const QByteArray grown = growingPackage(readFile(opf), entity);
         QVERIFY(grown.size() < FileLimits::PACKAGE_BYTES);
         QVERIFY(writeFile(opf, grown));
-        FixedLayoutBook* book = reopen(opf);
-        QVERIFY(book);
-        QCOMPARE(book->getPageCount(), 2);
-        const QString folder = book->getBookFolder();
-        const QString second = book->getPage(1)->getHTMLPath();
         const QMap<QString, Stamp> before = stamps(folder);
 
-        // The save's failure is told in a message box, which is read and closed.
-        QString said;
-        if (operation == "delete") {
-            showPage(1);
-            DialogAnswerer answers(
-                { DialogAnswerer::Answer("DeleteConfirmationBox", DialogAnswerer::accept()),
-                    DialogAnswerer::press(QMessageBox::Ok) });
-            QTest::mouseClick(window()->getBookManager()->findChild<QToolButton*>(
-                                  QStringLiteral("tbDeletePageButton")),
-                Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(answers.done(), WAIT_MS);
-            said = answers.seen().last();
-        } else {
-            runInDesignPage(ADD_TEXT);
-            DialogAnswerer answers({ DialogAnswerer::press(QMessageBox::Ok) });
-            ui()->actionSave->trigger();
-            QVERIFY(answers.done());
-            said = answers.seen().last();
-        }
-        QVERIFY2(said.contains(QDir::toNativeSeparators(opf)), qPrintable(said));
-        QVERIFY2(said.contains(FileLimits::sizeText(FileLimits::PACKAGE_BYTES)), qPrintable(said));
+        QSignalSpy console(controller(), &BookController::consoleMessage);
+        controller()->openBookAction(opf);
+        const auto said = [&console] {
+            QStringList lines;
+            for (const QList<QVariant>& message : qAsConst(console))
+                lines << message.first().toString();
+            return lines.join('\n');
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(said().contains(QDir::toNativeSeparators(opf)), WAIT_MS);
+        QVERIFY(!controller()->getBook());
+        QVERIFY2(said().contains(told.toHtmlEscaped()), qPrintable(said()));
         QCOMPARE(changed(before, stamps(folder)), QStringList());
-        QVERIFY(QFileInfo(second).isFile());
-        QVERIFY(book->isBookDirty());
-        QCOMPARE(book->getPageCount(), operation == "delete" ? 1 : 2);
-        controller()->closeBook(false);
+        QCOMPARE(readFile(opf), grown);
     }
 };
 
