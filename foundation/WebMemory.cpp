@@ -6,6 +6,10 @@
 #include <QElapsedTimer>
 #include <QWebSettings>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 WQ_DECLARE_LOGGER("WebMemory")
 
 namespace Velbin {
@@ -36,6 +40,9 @@ WebMemory::WebMemory()
     m_soon.setSingleShot(true);
     m_soon.setInterval(0);
     connect(&m_soon, &QTimer::timeout, this, &WebMemory::clear);
+    m_giveBack.setSingleShot(true);
+    m_giveBack.setInterval(GIVE_BACK_QUIET_MS);
+    connect(&m_giveBack, &QTimer::timeout, this, &WebMemory::giveBack);
 }
 
 WebMemory::~WebMemory()
@@ -64,6 +71,8 @@ void WebMemory::pageShown()
 void WebMemory::notePageLeft()
 {
     m_quiet.stop();
+    // Pages come: the giving back waits until they have stopped.
+    m_giveBack.stop();
     const qint64 now = memoryNow();
     if (m_pagesLeft++ == 0 || m_clearedAt <= 0)
         m_clearedAt = now;
@@ -111,6 +120,26 @@ void WebMemory::clear()
                        .arg(m_clearedAt / (1024 * 1024))
                        .arg(before / (1024 * 1024)));
     m_pagesLeft = 0;
+    m_giveBack.start();
+}
+
+void WebMemory::giveBack()
+{
+    m_giveBack.stop();
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 before = memoryNow();
+#ifdef __GLIBC__
+    // Every arena's free pages, those among the memory in use too, not only the top of the
+    // heap, which the allocator gives back by itself.
+    malloc_trim(0);
+#endif
+    ++m_givings;
+    const qint64 after = memoryNow();
+    logger().debug(QStringLiteral("Gave back what was free in %1 ms (%2 MiB, %3 before)")
+                       .arg(clock.elapsed())
+                       .arg(after / (1024 * 1024))
+                       .arg(before / (1024 * 1024)));
 }
 
 qint64 WebMemory::memoryNow()
