@@ -36,7 +36,10 @@ WebMemory::WebMemory()
         s_running = this;
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(QUIET_MS);
-    connect(&m_quiet, &QTimer::timeout, this, &WebMemory::clear);
+    connect(&m_quiet, &QTimer::timeout, this, [this] {
+        m_workDone = true;
+        clear();
+    });
     m_soon.setSingleShot(true);
     m_soon.setInterval(0);
     connect(&m_soon, &QTimer::timeout, this, &WebMemory::clear);
@@ -70,6 +73,7 @@ void WebMemory::pageShown()
 
 void WebMemory::notePageLeft()
 {
+    m_workDone = false;
     m_quiet.stop();
     // Pages come: the giving back waits until they have stopped.
     m_giveBack.stop();
@@ -98,8 +102,10 @@ void WebMemory::notePageShown()
 
 void WebMemory::noteRunEnded()
 {
-    if (m_pagesLeft > 0)
+    if (m_pagesLeft > 0) {
+        m_workDone = true;
         m_soon.start();
+    }
 }
 
 void WebMemory::clear()
@@ -120,7 +126,11 @@ void WebMemory::clear()
                        .arg(m_clearedAt / (1024 * 1024))
                        .arg(before / (1024 * 1024)));
     m_pagesLeft = 0;
-    m_giveBack.start();
+    // A clearing while pages keep coming gives nothing back: the next pages take what it
+    // freed, and the giving back would hold the operation.
+    if (m_workDone)
+        m_giveBack.start();
+    m_workDone = false;
 }
 
 void WebMemory::giveBack()

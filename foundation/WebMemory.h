@@ -27,7 +27,8 @@ namespace Utils {
 // for the next pages: the memory a clearing frees stays the program's, and with it the peak
 // of every operation, in pieces among the memory still in use that the allocator does not
 // give back by itself, so that a long session grows on. Once the views have been left alone
-// for a moment after a clearing, what is free is given back to the system. The giving back
+// for a moment after a clearing that follows the pages' end (a run ended, or the views left
+// alone), what is free is given back to the system. The giving back
 // holds the window for a time in proportion to what is free, much longer on a busy machine
 // (where every page given back waits for the other processors to forget it): it is never
 // made while pages come one after the other, as they do through an operation, but once it
@@ -123,6 +124,9 @@ private:
     int m_pagesLeft = 0;
     int m_clearings = 0;
     int m_givings = 0;
+    // The pages have stopped coming (the views left alone, a run ended) since the last page
+    // left: the clearing due gives back afterwards.
+    bool m_workDone = false;
     // The process's memory after the last clearing (or at the first page left since).
     qint64 m_clearedAt = 0;
 };

@@ -18,8 +18,8 @@ class WebMemoryTest : public QObject
 private slots:
     // What the engine frees stays the program's: the allocator keeps it for the next pages,
     // and does not give back by itself what lies among the memory still in use. Once the
-    // views have been left alone after a clearing, the keeper gives it back to the system;
-    // a page left before then puts the giving back off until the next clearing.
+    // views have been left alone after a clearing that follows the pages' end, the keeper
+    // gives it back to the system; a page left before then puts the giving back off.
     void aClearingGivesBackWhatIsFreed()
     {
         WebMemory memory;
@@ -66,6 +66,19 @@ private slots:
         QVERIFY2(held - after >= 48 * mib,
             qPrintable(
                 QStringLiteral("%1 MiB held, %2 MiB after").arg(held / mib).arg(after / mib)));
+
+        // A clearing while pages keep coming (the program has grown) gives nothing back: the
+        // next pages take what it frees, and the giving back would hold the operation.
+        qint64 grown = qint64(1) << 30;
+        WebMemory::setMemoryReader([&grown] { return grown; });
+        const auto restore = qScopeGuard([] { WebMemory::setMemoryReader(nullptr); });
+        memory.setGiveBackQuietMs(24 * 60 * 60 * 1000);
+        WebMemory::pageLeft();
+        grown += WebMemory::GROWTH_BEFORE_CLEARING;
+        WebMemory::pageLeft();
+        QVERIFY(memory.isClearingDue());
+        QTRY_COMPARE_WITH_TIMEOUT(memory.clearings(), 3, WAIT_MS);
+        QVERIFY(!memory.isGivingBackDue());
     }
 
 private:
