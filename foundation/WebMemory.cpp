@@ -88,6 +88,14 @@ void WebMemory::notePageLeft()
         m_soon.start();
 }
 
+void WebMemory::runStarted()
+{
+    if (s_running) {
+        s_running->m_inRun = true;
+        s_running->m_giveBack.stop();
+    }
+}
+
 void WebMemory::runEnded()
 {
     if (s_running)
@@ -102,6 +110,7 @@ void WebMemory::notePageShown()
 
 void WebMemory::noteRunEnded()
 {
+    m_inRun = false;
     if (m_pagesLeft > 0) {
         m_workDone = true;
         m_soon.start();
@@ -128,7 +137,7 @@ void WebMemory::clear()
     m_pagesLeft = 0;
     // A clearing while pages keep coming gives nothing back: the next pages take what it
     // freed, and the giving back would hold the operation.
-    if (m_workDone)
+    if (m_workDone && !m_inRun)
         m_giveBack.start();
     m_workDone = false;
 }

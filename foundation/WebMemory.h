@@ -31,8 +31,8 @@ namespace Utils {
 // alone), what is free is given back to the system. The giving back
 // holds the window for a time in proportion to what is free, much longer on a busy machine
 // (where every page given back waits for the other processors to forget it): it is never
-// made while pages come one after the other, as they do through an operation, but once it
-// has ended.
+// made while pages come one after the other, as they do through an operation, nor while a
+// run of pages goes on, but once it has ended.
 //
 // A clearing empties more than the left pages: the engine's only way to collect them also
 // drops what every page of the program shares (its scripts read and compiled, its fonts),
@@ -75,6 +75,9 @@ public:
     static void pageLeft();
     // A view's page has finished loading.
     static void pageShown();
+    // A run of pages through a view (a side shift) begins: until it has ended, nothing is
+    // given back, however slowly its pages come.
+    static void runStarted();
     // A run of pages through a view (a side shift) has ended: what its pages left is cleared
     // on the next turn, within the run's own time, so that what follows the run (the author
     // back at her page) is not held by it.
@@ -127,6 +130,8 @@ private:
     // The pages have stopped coming (the views left alone, a run ended) since the last page
     // left: the clearing due gives back afterwards.
     bool m_workDone = false;
+    // A run of pages goes on.
+    bool m_inRun = false;
     // The process's memory after the last clearing (or at the first page left since).
     qint64 m_clearedAt = 0;
 };

@@ -79,6 +79,21 @@ private slots:
         QVERIFY(memory.isClearingDue());
         QTRY_COMPARE_WITH_TIMEOUT(memory.clearings(), 3, WAIT_MS);
         QVERIFY(!memory.isGivingBackDue());
+
+        // Nor one made while a run goes on, its pages coming however slowly: the views left
+        // alone between two of them. What the run left is given back once it has ended.
+        WebMemory::runStarted();
+        WebMemory::pageLeft();
+        WebMemory::pageLeft();
+        WebMemory::pageShown();
+        const auto quiet = qScopeGuard([&memory] { memory.setQuietMs(WebMemory::QUIET_MS); });
+        memory.setQuietMs(0);
+        QTRY_COMPARE_WITH_TIMEOUT(memory.clearings(), 4, WAIT_MS);
+        QVERIFY(!memory.isGivingBackDue());
+        WebMemory::pageLeft();
+        WebMemory::runEnded();
+        QTRY_COMPARE_WITH_TIMEOUT(memory.clearings(), 5, WAIT_MS);
+        QVERIFY(memory.isGivingBackDue());
     }
 
 private:
