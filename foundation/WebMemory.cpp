@@ -104,6 +104,10 @@ void WebMemory::runEnded()
 
 void WebMemory::notePageShown()
 {
+    // A page that came after an operation (the view showing its page again) puts the giving
+    // back off; the quiet counts from the page shown.
+    if (m_giveBackPending && !m_inRun)
+        m_giveBack.start();
     if (m_pagesLeft >= QUIET_PAGES)
         m_quiet.start();
 }
@@ -137,14 +141,17 @@ void WebMemory::clear()
     m_pagesLeft = 0;
     // A clearing while pages keep coming gives nothing back: the next pages take what it
     // freed, and the giving back would hold the operation.
-    if (m_workDone && !m_inRun)
+    if (m_workDone && !m_inRun) {
+        m_giveBackPending = true;
         m_giveBack.start();
+    }
     m_workDone = false;
 }
 
 void WebMemory::giveBack()
 {
     m_giveBack.stop();
+    m_giveBackPending = false;
     QElapsedTimer clock;
     clock.start();
     const qint64 before = memoryNow();

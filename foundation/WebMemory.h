@@ -132,6 +132,8 @@ private:
     bool m_workDone = false;
     // A run of pages goes on.
     bool m_inRun = false;
+    // What an operation freed waits to be given back, once no page has come for a moment.
+    bool m_giveBackPending = false;
     // The process's memory after the last clearing (or at the first page left since).
     qint64 m_clearedAt = 0;
 };

@@ -94,6 +94,12 @@ private slots:
         WebMemory::runEnded();
         QTRY_COMPARE_WITH_TIMEOUT(memory.clearings(), 5, WAIT_MS);
         QVERIFY(memory.isGivingBackDue());
+        // The view shows its page again after the run: the giving back waits until it has
+        // come, then follows.
+        WebMemory::pageLeft();
+        QVERIFY(!memory.isGivingBackDue());
+        WebMemory::pageShown();
+        QVERIFY(memory.isGivingBackDue());
     }
 
 private:
