@@ -35,7 +35,8 @@ WQApplication::WQApplication(int& argc, char** argv)
     // on to forget the page (a side shift frees and takes again hundreds of megabytes): on a
     // busy machine, where those processors answer late, that took more than half of a
     // shift's time. The engine takes its memory from the system's allocator instead, which
-    // keeps what it frees for the next pages (and the memory keeper bounds what it keeps).
+    // keeps what it frees for the next pages (the memory keeper, WebMemory, gives it back once
+    // an operation is over).
     // Options set in the environment are kept.
     const QList<QPair<const char*, QByteArray>> engine {
         { "JSC_numberOfGCMarkers", QByteArrayLiteral("1") },

@@ -6,6 +6,10 @@
 #include <QElapsedTimer>
 #include <QWebSettings>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 WQ_DECLARE_LOGGER("WebMemory")
 
 namespace Velbin {
@@ -32,10 +36,16 @@ WebMemory::WebMemory()
         s_running = this;
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(QUIET_MS);
-    connect(&m_quiet, &QTimer::timeout, this, &WebMemory::clear);
+    connect(&m_quiet, &QTimer::timeout, this, [this] {
+        m_workDone = true;
+        clear();
+    });
     m_soon.setSingleShot(true);
     m_soon.setInterval(0);
     connect(&m_soon, &QTimer::timeout, this, &WebMemory::clear);
+    m_giveBack.setSingleShot(true);
+    m_giveBack.setInterval(GIVE_BACK_QUIET_MS);
+    connect(&m_giveBack, &QTimer::timeout, this, &WebMemory::giveBack);
 }
 
 WebMemory::~WebMemory()
@@ -63,7 +73,10 @@ void WebMemory::pageShown()
 
 void WebMemory::notePageLeft()
 {
+    m_workDone = false;
     m_quiet.stop();
+    // Pages come: the giving back waits until they have stopped.
+    m_giveBack.stop();
     const qint64 now = memoryNow();
     if (m_pagesLeft++ == 0 || m_clearedAt <= 0)
         m_clearedAt = now;
@@ -75,6 +88,14 @@ void WebMemory::notePageLeft()
         m_soon.start();
 }
 
+void WebMemory::runStarted()
+{
+    if (s_running) {
+        s_running->m_inRun = true;
+        s_running->m_giveBack.stop();
+    }
+}
+
 void WebMemory::runEnded()
 {
     if (s_running)
@@ -83,14 +104,21 @@ void WebMemory::runEnded()
 
 void WebMemory::notePageShown()
 {
+    // A page that came after an operation (the view showing its page again) puts the giving
+    // back off; the quiet counts from the page shown.
+    if (m_giveBackPending && !m_inRun)
+        m_giveBack.start();
     if (m_pagesLeft >= QUIET_PAGES)
         m_quiet.start();
 }
 
 void WebMemory::noteRunEnded()
 {
-    if (m_pagesLeft > 0)
+    m_inRun = false;
+    if (m_pagesLeft > 0) {
+        m_workDone = true;
         m_soon.start();
+    }
 }
 
 void WebMemory::clear()
@@ -111,6 +139,33 @@ void WebMemory::clear()
                        .arg(m_clearedAt / (1024 * 1024))
                        .arg(before / (1024 * 1024)));
     m_pagesLeft = 0;
+    // A clearing while pages keep coming gives nothing back: the next pages take what it
+    // freed, and the giving back would hold the operation.
+    if (m_workDone && !m_inRun) {
+        m_giveBackPending = true;
+        m_giveBack.start();
+    }
+    m_workDone = false;
+}
+
+void WebMemory::giveBack()
+{
+    m_giveBack.stop();
+    m_giveBackPending = false;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 before = memoryNow();
+#ifdef __GLIBC__
+    // Every arena's free pages, those among the memory in use too, not only the top of the
+    // heap, which the allocator gives back by itself.
+    malloc_trim(0);
+#endif
+    ++m_givings;
+    const qint64 after = memoryNow();
+    logger().debug(QStringLiteral("Gave back what was free in %1 ms (%2 MiB, %3 before)")
+                       .arg(clock.elapsed())
+                       .arg(after / (1024 * 1024))
+                       .arg(before / (1024 * 1024)));
 }
 
 qint64 WebMemory::memoryNow()

@@ -23,6 +23,17 @@ namespace Utils {
 // left where the growth cannot be read); and when a run of pages through a view off the
 // screen has ended.
 //
+// The engine takes its memory from the system's allocator, which keeps what the engine frees
+// for the next pages: the memory a clearing frees stays the program's, and with it the peak
+// of every operation, in pieces among the memory still in use that the allocator does not
+// give back by itself, so that a long session grows on. Once the views have been left alone
+// for a moment after a clearing that follows the pages' end (a run ended, or the views left
+// alone), what is free is given back to the system. The giving back
+// holds the window for a time in proportion to what is free, much longer on a busy machine
+// (where every page given back waits for the other processors to forget it): it is never
+// made while pages come one after the other, as they do through an operation, nor while a
+// run of pages goes on, but once it has ended.
+//
 // A clearing empties more than the left pages: the engine's only way to collect them also
 // drops what every page of the program shares (its scripts read and compiled, its fonts),
 // which the next pages build again. So it is made no more often than the memory needs: the
@@ -51,6 +62,8 @@ public:
     // it frees, and the author who looks at the page she chose is not held for one page.
     static const int QUIET_MS = 500;
     static const int QUIET_PAGES = 2;
+    // Quiet time after a clearing before what is free is given back: no page left meanwhile.
+    static const int GIVE_BACK_QUIET_MS = 1000;
 
     WebMemory();
     ~WebMemory() override;
@@ -62,6 +75,9 @@ public:
     static void pageLeft();
     // A view's page has finished loading.
     static void pageShown();
+    // A run of pages through a view (a side shift) begins: until it has ended, nothing is
+    // given back, however slowly its pages come.
+    static void runStarted();
     // A run of pages through a view (a side shift) has ended: what its pages left is cleared
     // on the next turn, within the run's own time, so that what follows the run (the author
     // back at her page) is not held by it.
@@ -72,6 +88,10 @@ public:
     int pagesLeft() const { return m_pagesLeft; }
     // Whether the next turn of the event loop clears.
     bool isClearingDue() const { return m_soon.isActive(); }
+    // How often what was free was given back to the system.
+    int givings() const { return m_givings; }
+    // Whether what is free is to be given back once the views have been left alone.
+    bool isGivingBackDue() const { return m_giveBack.isActive(); }
 
 #ifdef STORIOLA_WITH_TESTS
     // Tests only: how the process's memory is read (bytes); an empty function restores the
@@ -82,6 +102,12 @@ public:
     {
         m_quiet.setInterval(milliseconds);
     }
+    // Tests only: the quiet time after a clearing before what is free is given back
+    // (GIVE_BACK_QUIET_MS when not set); a giving back due waits that long from now.
+    void setGiveBackQuietMs(int milliseconds)
+    {
+        m_giveBack.setInterval(milliseconds);
+    }
 #endif
 
 private:
@@ -89,14 +115,25 @@ private:
     void notePageShown();
     void noteRunEnded();
     void clear();
+    void giveBack();
     // The process's memory now, in bytes; 0 when it cannot be read.
     static qint64 memoryNow();
 
     QTimer m_quiet;
     // The next turn of the event loop, when the memory needs clearing.
     QTimer m_soon;
+    // The quiet time after a clearing, before what is free is given back.
+    QTimer m_giveBack;
     int m_pagesLeft = 0;
     int m_clearings = 0;
+    int m_givings = 0;
+    // The pages have stopped coming (the views left alone, a run ended) since the last page
+    // left: the clearing due gives back afterwards.
+    bool m_workDone = false;
+    // A run of pages goes on.
+    bool m_inRun = false;
+    // What an operation freed waits to be given back, once no page has come for a moment.
+    bool m_giveBackPending = false;
     // The process's memory after the last clearing (or at the first page left since).
     qint64 m_clearedAt = 0;
 };

@@ -34,7 +34,12 @@ KidsSideShift::KidsSideShift(KidsBook* book, ProgressHandler* handler)
     });
 }
 
-KidsSideShift::~KidsSideShift() = default;
+KidsSideShift::~KidsSideShift()
+{
+    // A shift dropped under way has ended its run too.
+    if (m_session)
+        Utils::WebMemory::runEnded();
+}
 
 void KidsSideShift::shift(int startIndex, PageSide startSide, int endIndex,
     const SidePicture& picture, const QVariant& elements, std::function<void()> then)
@@ -67,8 +72,9 @@ void KidsSideShift::shift(int startIndex, PageSide startSide, int endIndex,
 
 void KidsSideShift::openEditor()
 {
-    // One editor for the whole shift.
+    // One editor for the whole shift, whose pages come as one run.
     m_session = new KidsPageScriptSession(this);
+    Utils::WebMemory::runStarted();
     if (!m_session->isAvailable()) {
         m_book->reportStoppedShift(nullptr, m_session->error());
         finish(false);

@@ -134,7 +134,8 @@ qint64 folderBytes(const QString& folder)
 }
 
 Run run(const QString& program, const QStringList& arguments,
-    const QProcessEnvironment& environment, const QString& workingFolder, const QString& watch)
+    const QProcessEnvironment& environment, const QString& workingFolder, const QString& watch,
+    int limitMs)
 {
     Run result;
     QProcess process;
@@ -153,7 +154,7 @@ Run run(const QString& program, const QStringList& arguments,
         if (e == QProcess::FailedToStart)
             loop.quit();
     });
-    QTimer::singleShot(20 * 60 * 1000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
     const double cpuBefore = childrenCpuMs();
     QElapsedTimer wall;
     wall.start();

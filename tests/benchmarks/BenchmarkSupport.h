@@ -73,11 +73,12 @@ struct Run
     double peakBytes = 0;
     QString output;
 };
-// Runs the program to its end (at most 20 minutes); when watch is given, the size of the
-// files under that folder is sampled every 10 ms meanwhile.
+// Runs the program to its end (at most limitMs, 20 minutes unless told); when watch is given,
+// the size of the files under that folder is sampled every 10 ms meanwhile.
 Run run(const QString& program, const QStringList& arguments,
     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
-    const QString& workingFolder = QString(), const QString& watch = QString());
+    const QString& workingFolder = QString(), const QString& watch = QString(),
+    int limitMs = 20 * 60 * 1000);
 qint64 folderBytes(const QString& folder);
 
 // The value given after the option name among the arguments; empty when it is not given.

@@ -61,6 +61,18 @@
 //                        [--baseline path/to/earlier/bench_programstall | --baseline-commit C]
 //                        [--display :N] [--at 300,1500,c300]
 //
+// With --cycles, a session of the author's ordinary work instead: one program, as she works
+// for an hour, through that many cycles on a book of spreads (10, 50 or 100, --spreads; 50
+// unless told): a text box added to the first page (Add Text, a word typed into it), a save,
+// three pictures added between the sides of the first page, its left side deleted three
+// times (four side shifts, the book as long as before), a save. Per cycle: the resident memory
+// 2 s after its end, its peak, its time and the longest the window did not answer. Each build
+// given (--baseline or --baseline-commit, several of them) runs the same session after this
+// one, on a copy of the same book. Goal: this build's memory at the cycles' ends grows by at
+// most 1 MiB a cycle over the second half of the session (it levels off).
+//
+//     bench_programstall --cycles 30 [--spreads 50] [--baseline-commit C]... [--display :N]
+//
 // The cases are named left10, boxes10, ready48, left50, boxes50, emptied50, pictures50,
 // blank50, left100, emptied100, pictures100, blank100, delete2000, add100 and pdf100, all run
 // by default; right50 and right100 (the right side deleted), open4, open2000, open15000,
@@ -76,6 +88,8 @@
 #include "common/DialogAnswerer.h"
 #include "common/SignalWaiter.h"
 #include "designview/DesignView.h"
+#include "designview/KidsBookDesignView.h"
+#include "designview/KidsBookToolbar.h"
 #include "designview/TabManager.h"
 #include "integration/KidsFixture.h"
 #include "mainwindow/AddPageDialog.h"
@@ -105,11 +119,15 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidgetItem>
+#include <QWebFrame>
+#include <QWebView>
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -130,6 +148,8 @@ namespace {
 const double GUI_GAP_GOAL_MS = 100;
 // How soon File > Exit ends the program's loop, whenever it is pressed.
 const double EXIT_GOAL_MS = 2000;
+// The most a session's resident memory may still grow a cycle over its second half, in MiB.
+const double SESSION_GROWTH_GOAL_MIB = 1;
 // How long the window is watched after the operation has settled.
 const int TAIL_MS = 2000;
 // How long the window is left alone before the operation, its page shown and its list settled.
@@ -154,6 +174,7 @@ const quint32 KEY_F = 0x66;
 const quint32 KEY_X = 0x78;
 // How long File > Exit may take before its run fails.
 const int EXIT_WAIT_MS = 120000;
+const quint32 KEY_CONTROL = 0xffe3;
 const quint8 LEFT_BUTTON = 1;
 
 // A case: what the book is, and what the author does to it.
@@ -377,14 +398,20 @@ public:
     AuthorInput(const AuthorInput&) = delete;
     AuthorInput& operator=(const AuthorInput&) = delete;
 
-    // Presses and releases the key; false when the display has no key for it.
-    bool press(quint32 keysym)
+    // Presses and releases the key, with Ctrl held down when asked; false when the display
+    // has no key for it.
+    bool press(quint32 keysym, bool control = false)
     {
         const xcb_keycode_t key = keycode(keysym);
-        if (key == 0)
+        const xcb_keycode_t ctrl = control ? keycode(KEY_CONTROL) : xcb_keycode_t(0);
+        if (key == 0 || (control && ctrl == 0))
             return false;
+        if (control)
+            fake(XCB_KEY_PRESS, ctrl);
         fake(XCB_KEY_PRESS, key);
         fake(XCB_KEY_RELEASE, key);
+        if (control)
+            fake(XCB_KEY_RELEASE, ctrl);
         xcb_flush(m_connection);
         return true;
     }
@@ -810,13 +837,19 @@ struct Measure
     std::unique_ptr<WindowPing> ping;
     AuthorInput input;
     double cpuBefore = 0;
+    // The pages the design views told ready since the key, and the last of them.
     int loaded = 0;
+    Page* readyPage = nullptr;
+    // Whether the key starts the high-water mark of the memory again (a session keeps its
+    // cycle's).
+    bool resetsPeak = true;
 
     // The ping begins, then the author's Return (or click at point) goes to the display.
     bool press(const QPoint& point = QPoint(-1, -1))
     {
         cpuBefore = Bench::processCpuMs() + Bench::childrenCpuMs();
-        resetPeakMemory();
+        if (resetsPeak)
+            resetPeakMemory();
         if (!ping->start())
             return false;
         // A few pings answered first: the window answers as it did.
@@ -925,6 +958,112 @@ void armExit(MainWindow* window, const QString& at)
         });
 }
 
+// The program's start has opened the book named on its command line (none: a new book is
+// made, as an empty case needs) and shows its page.
+bool bookShown(const QString& opf)
+{
+    MainWindow* window = MainWindow::self();
+    if (!QTest::qWaitForWindowExposed(window, WAIT_MS))
+        return false;
+    BookController* controller = window->getBookController();
+    if (opf.isEmpty()) {
+        // The page manager offers to add pages to an empty book at once: not now.
+        DialogAnswerer answerer({ DialogAnswerer::reject() }, WAIT_MS);
+        controller->newBook(Bench::kidsBook(false), QDir::home().filePath("book"));
+        return controller->getBook();
+    }
+    return SignalWaiter::waitUntil(
+        [window, controller] {
+            return controller->getBook() && window->getTabManager()
+                && window->getTabManager()->getActivePage();
+        },
+        WAIT_MS);
+}
+
+// Counts the pages the design views tell ready from the author's key on, and the last of them.
+void watchReadyPages(Measure& measure)
+{
+    for (DesignView* view : MainWindow::self()->findChildren<DesignView*>()) {
+        QObject::connect(view, &DesignView::pageLoaded, &measure.turn, [view, &measure] {
+            if (measure.turn.keyNs() >= 0) {
+                ++measure.loaded;
+                measure.readyPage = view->getCurrentPage();
+            }
+        });
+    }
+}
+
+// The operation of the case (any but ready48), on the page chosen in the list: asked for as
+// the author asks, its dialogs answered, her Return pressed. Waits until it has told its end
+// (its moment, in nowNs(), in endNs) and the list and the page shown have settled; false, with
+// what went wrong printed, when it does not get there.
+bool operate(const QString& name, const QString& files, Measure& measure, qint64* endNs)
+{
+    BookManagerDock* dock = MainWindow::self()->getBookManager();
+    QStringList added;
+    if (name.startsWith("pictures"))
+        added = QDir(files + "/between").entryList({ "*.png" }, QDir::Files);
+    else if (name == "add100")
+        added = QDir(files + "/pictures").entryList({ "*.jpg" }, QDir::Files);
+    else if (name == "pdf100")
+        added = QStringList { "novel.pdf" };
+    const QString addedFolder = files
+        + (name.startsWith("pictures") ? "/between"
+                : name == "add100"     ? "/pictures"
+                                       : "/pdf");
+    for (QString& file : added)
+        file = QDir(addedFolder).filePath(file);
+
+    QSignalSpy sidesChanged(dock, &BookManagerDock::sidesChanged);
+    QSignalSpy pagesDeleted(dock, &BookManagerDock::pagesDeleted);
+    QSignalSpy addingFinished(dock, &BookManagerDock::addingFinished);
+    watchReadyPages(measure);
+    QSignalSpy* end = &sidesChanged;
+    // Once answered, the answerer looks at the dialogs no more: the operation's own progress
+    // dialog comes and goes.
+    std::unique_ptr<DialogAnswerer> answers;
+    const auto answer = [&answers](const QList<DialogAnswerer::Answer>& list) {
+        answers = std::make_unique<DialogAnswerer>(list, WAIT_MS);
+    };
+    const bool between = name.startsWith("pictures") || name.startsWith("blank");
+    if (name.startsWith("left") || name.startsWith("emptied") || name.startsWith("boxes")
+        || name.startsWith("right")) {
+        const char* side = name.startsWith("right") ? "right" : "left";
+        answer({ pressReturnIn("DeletePageDialog", &measure, [side](QWidget* dialog) {
+            dialog->findChild<QAbstractButton*>(QString::fromLatin1(side))->setChecked(true);
+        }) });
+        QMetaObject::invokeMethod(dock, "deleteBookPage", Qt::QueuedConnection);
+    } else if (name == "delete2000") {
+        end = &pagesDeleted;
+        answer({ pressReturnIn("DeleteConfirmationBox", &measure, nullptr) });
+        QMetaObject::invokeMethod(dock, "deleteBookPage", Qt::QueuedConnection);
+    } else if (name.startsWith("blank")) {
+        answer({ pressReturnIn("AddPageDialog", &measure, betweenTheSidesOfPageOne) });
+        QMetaObject::invokeMethod(dock, "insertBlankPage", Qt::QueuedConnection);
+    } else {
+        end = &addingFinished;
+        const auto choose = [added](QWidget* dialog) { typeFileNames(dialog, added); };
+        if (between)
+            answer({ DialogAnswerer::Answer(
+                         "QFileDialog", DialogAnswerer::then(choose, DialogAnswerer::accept())),
+                pressReturnIn("AddPageDialog", &measure, betweenTheSidesOfPageOne) });
+        else
+            answer({ pressReturnIn("QFileDialog", &measure, choose) });
+        QMetaObject::invokeMethod(dock, "displayAddNewPageDialog", Qt::QueuedConnection);
+    }
+    if (!SignalWaiter::waitUntil([end] { return !end->isEmpty(); }, WAIT_MS)) {
+        std::printf("the operation did not end\n");
+        return false;
+    }
+    *endNs = nowNs();
+    if (!SignalWaiter::waitUntil(
+            [&measure] { return listSettled() && measure.loaded > 0 && viewReady(); }, WAIT_MS)) {
+        std::printf("the list or the design view did not settle\n");
+        return false;
+    }
+    return true;
+}
+
 // One case in the program, once its event loop runs: its main window shown as the program's
 // start shows it, the book named on its command line opened by the program (an empty case
 // makes a new book). The exit code of the run.
@@ -936,25 +1075,9 @@ int child(const Case& which, const QString& opf, const QString& files)
     MainWindow* window = MainWindow::self();
     if (which.name.startsWith("open"))
         return openingCase(window);
-    if (!QTest::qWaitForWindowExposed(window, WAIT_MS))
+    if (!bookShown(opf))
         return 1;
-    BookController* controller = window->getBookController();
-    if (opf.isEmpty()) {
-        // The page manager offers to add pages to an empty book at once: not now.
-        DialogAnswerer answerer({ DialogAnswerer::reject() }, WAIT_MS);
-        controller->newBook(Bench::kidsBook(false), QDir::home().filePath("book"));
-        if (!controller->getBook())
-            return 1;
-    } else if (!SignalWaiter::waitUntil(
-                   [window, controller] {
-                       return controller->getBook() && window->getTabManager()
-                           && window->getTabManager()->getActivePage();
-                   },
-                   WAIT_MS)) {
-        return 1;
-    }
-    BookManagerDock* dock = window->getBookManager();
-    FixedLayoutBook* book = controller->getBook();
+    FixedLayoutBook* book = window->getBookController()->getBook();
     const int pages = book->getPageCount();
     const bool ready48 = which.name == "ready48";
     selectPage(which.name == "delete2000" ? pages / 2 : ready48 ? 1 : 0);
@@ -965,90 +1088,22 @@ int child(const Case& which, const QString& opf, const QString& files)
         return 1;
     QTest::qWait(QUIET_MS);
 
-    QStringList added;
-    if (which.name.startsWith("pictures"))
-        added = QDir(files + "/between").entryList({ "*.png" }, QDir::Files);
-    else if (which.name == "add100")
-        added = QDir(files + "/pictures").entryList({ "*.jpg" }, QDir::Files);
-    else if (which.name == "pdf100")
-        added = QStringList { "novel.pdf" };
-    const QString addedFolder = files
-        + (which.name.startsWith("pictures") ? "/between"
-                : which.name == "add100"     ? "/pictures"
-                                             : "/pdf");
-    for (QString& file : added)
-        file = QDir(addedFolder).filePath(file);
-
-    QSignalSpy sidesChanged(dock, &BookManagerDock::sidesChanged);
-    QSignalSpy pagesDeleted(dock, &BookManagerDock::pagesDeleted);
-    QSignalSpy addingFinished(dock, &BookManagerDock::addingFinished);
     Measure measure;
     measure.ping = std::make_unique<WindowPing>(quint32(window->winId()));
-    // Every page the design views tell ready from the key on.
-    Page* readyPage = nullptr;
-    for (DesignView* view : window->findChildren<DesignView*>()) {
-        QObject::connect(
-            view, &DesignView::pageLoaded, &measure.turn, [view, &measure, &readyPage] {
-                if (measure.turn.keyNs() >= 0) {
-                    ++measure.loaded;
-                    readyPage = view->getCurrentPage();
-                }
-            });
-    }
-    const auto readyNow = [&measure] { return measure.loaded > 0 && viewReady(); };
-    QSignalSpy* end = &sidesChanged;
-    std::unique_ptr<DialogAnswerer> answers;
-    // Once answered, the answerer looks at the dialogs no more: the operation's own progress
-    // dialog comes and goes.
-    const auto answer = [&answers](const QList<DialogAnswerer::Answer>& list) {
-        answers = std::make_unique<DialogAnswerer>(list, WAIT_MS);
-    };
-    const bool between = which.name.startsWith("pictures") || which.name.startsWith("blank");
-    // The operation's end: its own signal, or the page ready.
     qint64 endNs = 0;
     if (ready48) {
+        watchReadyPages(measure);
         Page* many = book->getPage(0);
         const QPoint cell = cellOnScreen(many);
         if (cell.x() < 0 || !measure.press(cell))
             failRun(QStringLiteral("the page of many boxes is not on screen"));
-        if (!SignalWaiter::waitUntil([&] { return readyPage == many && readyNow(); }, WAIT_MS))
+        if (!SignalWaiter::waitUntil(
+                [&] { return measure.readyPage == many && measure.loaded > 0 && viewReady(); },
+                WAIT_MS))
             return 1;
         endNs = nowNs();
-    } else {
-        if (which.name.startsWith("left") || which.name.startsWith("emptied")
-            || which.name.startsWith("boxes") || which.name.startsWith("right")) {
-            const char* side = which.name.startsWith("right") ? "right" : "left";
-            answer({ pressReturnIn("DeletePageDialog", &measure, [side](QWidget* dialog) {
-                dialog->findChild<QAbstractButton*>(QString::fromLatin1(side))->setChecked(true);
-            }) });
-            QMetaObject::invokeMethod(dock, "deleteBookPage", Qt::QueuedConnection);
-        } else if (which.name == "delete2000") {
-            end = &pagesDeleted;
-            answer({ pressReturnIn("DeleteConfirmationBox", &measure, nullptr) });
-            QMetaObject::invokeMethod(dock, "deleteBookPage", Qt::QueuedConnection);
-        } else if (which.name.startsWith("blank")) {
-            answer({ pressReturnIn("AddPageDialog", &measure, betweenTheSidesOfPageOne) });
-            QMetaObject::invokeMethod(dock, "insertBlankPage", Qt::QueuedConnection);
-        } else {
-            end = &addingFinished;
-            const auto choose = [added](QWidget* dialog) { typeFileNames(dialog, added); };
-            if (between)
-                answer({ DialogAnswerer::Answer(
-                             "QFileDialog", DialogAnswerer::then(choose, DialogAnswerer::accept())),
-                    pressReturnIn("AddPageDialog", &measure, betweenTheSidesOfPageOne) });
-            else
-                answer({ pressReturnIn("QFileDialog", &measure, choose) });
-            QMetaObject::invokeMethod(dock, "displayAddNewPageDialog", Qt::QueuedConnection);
-        }
-        if (!SignalWaiter::waitUntil([end] { return !end->isEmpty(); }, WAIT_MS)) {
-            std::printf("the operation did not end\n");
-            return 1;
-        }
-        endNs = nowNs();
-        if (!SignalWaiter::waitUntil([&] { return listSettled() && readyNow(); }, WAIT_MS)) {
-            std::printf("the list or the design view did not settle\n");
-            return 1;
-        }
+    } else if (!operate(which.name, files, measure, &endNs)) {
+        return 1;
     }
     const double total = double(nowNs() - measure.turn.keyNs()) / 1e6;
     QTest::qWait(TAIL_MS);
@@ -1059,8 +1114,142 @@ int child(const Case& which, const QString& opf, const QString& files)
     Bench::report("ping", measure.ping->firstWaitFrom(measure.turn.keyNs()));
     Bench::report("stall", measure.ping->longest());
     Bench::report("after", measure.ping->longestAnsweredFrom(endNs));
-    Bench::report("pages", controller->getBook()->getPageCount());
+    Bench::report("pages", book->getPageCount());
     Bench::report("peak", peakMemoryMiB());
+    return 0;
+}
+
+// ---- A child: a session of the author's ordinary work ----
+
+// The process's resident memory now, in MiB; 0 when it cannot be read.
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// What the design view's page holds: its text boxes, or how often its text holds the word.
+int inDesignPage(const QString& word = QString())
+{
+    DesignView* view = shownDesignView();
+    QWebView* web = view ? view->findChild<QWebView*>() : nullptr;
+    if (!web)
+        return -1;
+    const QString script = word.isEmpty()
+        ? QStringLiteral("document.querySelectorAll('[id^=\"mrvk-wq-txt-cont-\"]').length")
+        : QStringLiteral("document.body.textContent.split('%1').length - 1").arg(word);
+    return DesignView::getDesignHtmlFrame(web)->evaluateJavaScript(script).toInt();
+}
+
+// Add Text: the author clicks the toolbar's button and types a word into the box it adds.
+bool addText(AuthorInput& input)
+{
+    QToolButton* button = nullptr;
+    for (KidsBookToolbar* toolbar : MainWindow::self()->findChildren<KidsBookToolbar*>()) {
+        if (toolbar->isVisible())
+            button = toolbar->addTextButton();
+    }
+    if (!button || !button->isEnabled()) {
+        std::printf("no Add Text button\n");
+        return false;
+    }
+    const int boxes = inDesignPage();
+    const QString word = QStringLiteral("moon");
+    const int words = inDesignPage(word);
+    input.click(button->mapToGlobal(button->rect().center()), LEFT_BUTTON);
+    if (!SignalWaiter::waitUntil([boxes] { return inDesignPage() > boxes; }, WAIT_MS)) {
+        std::printf("Add Text added no box\n");
+        return false;
+    }
+    for (const QChar letter : word)
+        input.press(letter.unicode());
+    if (!SignalWaiter::waitUntil([word, words] { return inDesignPage(word) > words; }, WAIT_MS)) {
+        std::printf("the word typed did not reach the box\n");
+        return false;
+    }
+    return true;
+}
+
+// Save: the author's Ctrl+S, until the book is saved.
+bool save(AuthorInput& input)
+{
+    FixedLayoutBook* book = MainWindow::self()->getBookController()->getBook();
+    if (!input.press('s', true)
+        || !SignalWaiter::waitUntil([book] { return !book->isBookDirty(); }, WAIT_MS)) {
+        std::printf("the book was not saved\n");
+        return false;
+    }
+    return true;
+}
+
+// A session in the program: cycles of the author's ordinary work on a book of spreads, in one
+// process, as she works for an hour: a text box added to the first page (Add Text, a word
+// typed into it) and the book saved; three pictures added between the sides of the first
+// page; its left side deleted three times (the book as long as before: four side shifts in
+// all); the book saved. Each step waits, as the author does, until the list and the page shown
+// have settled, and each cycle ends 2 s after its last step (where the web engine's memory has
+// been cleared). Per cycle: the resident memory at its end, its peak (the kernel's high-water
+// mark, from the cycle's start), its time and the longest the window did not answer.
+int session(const QString& opf, const QString& files, int cycles)
+{
+    DialogAnswerer::setFailureHandler(&failRun);
+    // The notices an author has turned off long ago.
+    QSettings().setValue(QStringLiteral("dontshow.congrat1"), true);
+    QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, true);
+    if (!bookShown(opf))
+        return 1;
+    MainWindow* window = MainWindow::self();
+    AuthorInput input;
+    // The first page chosen and shown, its list settled, and a moment for the author to look.
+    const auto firstPage = [] {
+        selectPage(0);
+        if (!SignalWaiter::waitUntil([] { return listSettled() && viewReady(); }, WAIT_MS)) {
+            std::printf("the first page did not settle\n");
+            return false;
+        }
+        QTest::qWait(QUIET_MS);
+        return true;
+    };
+    if (!firstPage())
+        return 1;
+    QTest::qWait(TAIL_MS);
+    Bench::report("rss0", residentMiB());
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        const qint64 start = nowNs();
+        resetPeakMemory();
+        double stall = 0;
+        const auto operation = [&](const QString& name) {
+            Measure measure;
+            measure.resetsPeak = false;
+            measure.ping = std::make_unique<WindowPing>(quint32(window->winId()));
+            qint64 endNs = 0;
+            if (!firstPage() || !operate(name, files, measure, &endNs))
+                return false;
+            measure.ping->stop();
+            stall = qMax(stall, measure.ping->longest());
+            return true;
+        };
+        if (!firstPage() || !addText(input) || !save(input) || !operation("pictures"))
+            return 1;
+        for (int i = 0; i < 3; ++i) {
+            if (!operation("left"))
+                return 1;
+        }
+        if (!save(input))
+            return 1;
+        QTest::qWait(TAIL_MS);
+        const QString n = QString::number(cycle);
+        Bench::report("rss" + n, residentMiB());
+        Bench::report("peak" + n, peakMemoryMiB());
+        Bench::report("time" + n, double(nowNs() - start) / 1e9);
+        Bench::report("stall" + n, stall);
+    }
     return 0;
 }
 
@@ -1236,8 +1425,28 @@ const int SPIN_LIMIT_S = 4 * 3600;
 // How long the busy loops run before the first run: the load noted is the last minute's.
 const int BUSY_WARMUP_MS = 30000;
 
-int driver(int rounds, const QStringList& names, const QString& baseline, QString display,
-    const QList<int>& busyLevels, const QStringList& moments)
+// The environment the program runs in: on the display named, or else on a virtual one
+// started for the runs (false when none could be).
+bool displayForRuns(
+    VirtualDisplay& virtualDisplay, QString display, QProcessEnvironment* environment)
+{
+    if (display.isEmpty()) {
+        display = virtualDisplay.start();
+        if (display.isEmpty()) {
+            std::printf("No virtual display could be started (Xvfb and openbox are needed), "
+                        "and none was named with --display\n");
+            return false;
+        }
+    }
+    *environment = QProcessEnvironment::systemEnvironment();
+    environment->insert(QStringLiteral("DISPLAY"), display);
+    environment->insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment->remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return true;
+}
+
+int driver(int rounds, const QStringList& names, const QString& baseline,
+    const QProcessEnvironment& environment, const QList<int>& busyLevels, const QStringList& moments)
 {
     QList<Planned> cases;
     QSet<QString> books;
@@ -1253,19 +1462,6 @@ int driver(int rounds, const QStringList& names, const QString& baseline, QStrin
     }
     if (cases.isEmpty())
         return 2;
-    VirtualDisplay virtualDisplay;
-    if (display.isEmpty()) {
-        display = virtualDisplay.start();
-        if (display.isEmpty()) {
-            std::printf("No virtual display could be started (Xvfb and openbox are needed), "
-                        "and none was named with --display\n");
-            return 2;
-        }
-    }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     QTemporaryDir work;
     const QString homes = work.filePath("homes");
     QDir().mkpath(homes);
@@ -1345,6 +1541,137 @@ int driver(int rounds, const QStringList& names, const QString& baseline, QStrin
     return all ? 0 : 1;
 }
 
+// A session's figures, by cycle (0: before the first), of one build.
+struct SessionFigures
+{
+    QString build;
+    bool ok = false;
+    double minutes = 0;
+    QList<double> rss;
+    QList<double> peak;
+    QList<double> time;
+    QList<double> stall;
+
+    // The least-squares slope of the resident memory at the cycles' ends over the second half
+    // of the cycles, in MiB a cycle: whether the session still grows at its end.
+    double lateGrowth() const
+    {
+        const int first = qMax(1, int(rss.size()) / 2);
+        const int count = int(rss.size()) - first;
+        if (count < 2)
+            return 0;
+        double meanX = 0;
+        double meanY = 0;
+        for (int i = first; i < rss.size(); ++i) {
+            meanX += i;
+            meanY += rss.at(i);
+        }
+        meanX /= count;
+        meanY /= count;
+        double covariance = 0;
+        double variance = 0;
+        for (int i = first; i < rss.size(); ++i) {
+            covariance += (i - meanX) * (rss.at(i) - meanY);
+            variance += (i - meanX) * (i - meanX);
+        }
+        return covariance / variance;
+    }
+};
+
+// The session (--cycles): each build in turn runs it in one process of its own, on a copy of
+// the same book; the figures of each cycle side by side, then each build's summary. Goal: the
+// resident memory of this build no longer grows in the second half of the session.
+int sessionDriver(int cycles, int spreads, const QList<QPair<QString, QString>>& builds,
+    const QString& display, const QProcessEnvironment& environment)
+{
+    const QString book = QStringLiteral("spreads%1").arg(spreads);
+    QTemporaryDir work;
+    const QString homes = work.filePath("homes");
+    QDir().mkpath(homes);
+    const QString files = work.filePath("files");
+    const QMap<QString, QString> made = makeBooks(files, { book });
+    if (made.value(book).isEmpty())
+        return 2;
+    QList<SessionFigures> sessions;
+    const QString copy = work.filePath("copy");
+    for (const auto& build : builds) {
+        SessionFigures figures;
+        figures.build = build.first;
+        std::printf("%s: a session of %d cycles on %s, load %.1f\n", qPrintable(build.first),
+            cycles, qPrintable(display), Bench::loadAverage());
+        std::fflush(stdout);
+        const QStringList arguments { "--child", "session", "--cycles", QString::number(cycles),
+            "--homes", homes, "--files", files, "--book", copyOfBook(made.value(book), copy) };
+        const Bench::Run run
+            = Bench::run(build.second, arguments, environment, QString(), QString(),
+                // At most 5 minutes a cycle.
+                qMax(20, 5 * cycles) * 60 * 1000);
+        figures.ok = run.ok;
+        figures.minutes = run.wallMs / 60000;
+        for (int cycle = 0; run.figures.contains(QStringLiteral("rss%1").arg(cycle)); ++cycle) {
+            const QString n = QString::number(cycle);
+            figures.rss << run.figures.value("rss" + n);
+            figures.peak << run.figures.value("peak" + n);
+            figures.time << run.figures.value("time" + n);
+            figures.stall << run.figures.value("stall" + n);
+        }
+        if (!run.ok)
+            std::printf("%s failed after %d cycles\n", qPrintable(build.first),
+                int(figures.rss.size()) - 1);
+        sessions << figures;
+    }
+    QDir(copy).removeRecursively();
+    std::printf("\nA session of %d cycles in a book of %d spreads (Add Text and a save, 3 pictures "
+                "added between the sides of the first page, its left side deleted three times, "
+                "a save): the program's resident memory at the end of each cycle / its peak in "
+                "the cycle (MiB), the cycle's time (s) and the longest the window did not "
+                "answer (ms):\n",
+        cycles, spreads);
+    std::printf("  %5s", "cycle");
+    for (const SessionFigures& one : sessions)
+        std::printf("  %-26s", qPrintable(one.build));
+    std::printf("\n");
+    for (int cycle = 0; cycle <= cycles; ++cycle) {
+        std::printf("  %5d", cycle);
+        for (const SessionFigures& one : sessions) {
+            if (cycle >= one.rss.size())
+                std::printf("  %-26s", "-");
+            else if (cycle == 0)
+                std::printf("  %-26s", qPrintable(QString::asprintf("%.0f", one.rss.at(0))));
+            else
+                std::printf("  %-26s",
+                    qPrintable(QString::asprintf("%.0f / %.0f  %.0f s  %.0f ms", one.rss.at(cycle),
+                        one.peak.at(cycle), one.time.at(cycle), one.stall.at(cycle))));
+        }
+        std::printf("\n");
+    }
+    std::printf("\n  %-16s %7s %7s %7s %7s %7s %9s %7s\n", "", "start", "cycle 1", "last",
+        "max end", "peak", "late/cyc", "minutes");
+    for (const SessionFigures& one : sessions) {
+        if (one.rss.size() < 2) {
+            std::printf("  %-16s no cycle\n", qPrintable(one.build));
+            continue;
+        }
+        QList<double> ends = one.rss.mid(1);
+        std::sort(ends.begin(), ends.end());
+        QList<double> peaks = one.peak.mid(1);
+        std::sort(peaks.begin(), peaks.end());
+        std::printf("  %-16s %7.0f %7.0f %7.0f %7.0f %7.0f %9.1f %7.1f\n", qPrintable(one.build),
+            one.rss.first(), one.rss.at(1), one.rss.last(), ends.last(), peaks.last(),
+            one.lateGrowth(), one.minutes);
+    }
+    std::printf("\n");
+    const SessionFigures& now = sessions.first();
+    return Bench::judge(QString::asprintf("%s: the resident memory at the cycles' ends grows by "
+                                          "at most %.0f MiB a cycle over the session's second half",
+                            qPrintable(now.build), SESSION_GROWTH_GOAL_MIB),
+               now.ok && now.rss.size() == cycles + 1
+                   && now.lateGrowth() <= SESSION_GROWTH_GOAL_MIB,
+               QString::asprintf("%.1f MiB a cycle", now.lateGrowth()))
+        ? 0
+        : 1;
+}
+
 // ---- A child: the program itself ----
 
 struct ChildRun
@@ -1354,6 +1681,8 @@ struct ChildRun
     QString files;
     // When File > Exit is pressed (the exit cases).
     QString at;
+    // A session's cycles; none for a case.
+    int cycles = 0;
 };
 ChildRun* s_child = nullptr;
 
@@ -1380,7 +1709,9 @@ void startCaseWhenShown()
         armExit(window, s_child->at);
         return;
     }
-    QCoreApplication::exit(child(s_child->which, s_child->opf, s_child->files));
+    QCoreApplication::exit(s_child->cycles > 0
+            ? session(s_child->opf, s_child->files, s_child->cycles)
+            : child(s_child->which, s_child->opf, s_child->files));
 }
 
 // Called as the program's application object is made.
@@ -1404,6 +1735,10 @@ int runChild(int argc, char** argv)
                 if (one.name == value)
                     run.which = one;
             }
+            if (value == QLatin1String("session"))
+                run.which.name = value;
+        } else if (name == "--cycles") {
+            run.cycles = value.toInt();
         } else if (name == "--homes") {
             homes = value;
         } else if (name == "--files") {
@@ -1414,7 +1749,8 @@ int runChild(int argc, char** argv)
             run.at = value;
         }
     }
-    if (run.which.name.isEmpty())
+    if (run.which.name.isEmpty()
+        || (run.which.name == QLatin1String("session")) != (run.cycles > 0))
         return 2;
     const std::unique_ptr<QTemporaryDir> home = Bench::prepareHome(homes);
     if (!home->isValid())
@@ -1449,11 +1785,17 @@ int benchmarkMain(const QStringList& arguments)
     parser.addHelpOption();
     parser.addOption({ "rounds", "Rounds to take the medians of.", "count", "3" });
     parser.addOption({ "cases", "The cases to run, by name, comma-separated.", "names" });
-    parser.addOption({ "baseline", "The same benchmark built from earlier code.", "program" });
-    parser.addOption({ "baseline-commit", "Builds the baseline for that commit.", "commit" });
+    parser.addOption({ "baseline",
+        "The same benchmark built from earlier code (a session takes several).", "program" });
+    parser.addOption({ "baseline-commit",
+        "Builds the baseline for that commit (a session takes several).", "commit" });
+    // (The application object takes "--session" for itself.)
+    parser.addOption({ "cycles", "A session of that many cycles instead of the cases.", "count" });
     parser.addOption({ "busy", "Every case again beside that many busy loops.", "count" });
     parser.addOption({ "make", "Writes the book of spreads into the folder.", "folder" });
-    parser.addOption({ "spreads", "The spreads of the book --make writes.", "count", "50" });
+    parser.addOption(
+        { "spreads", "The spreads of the book --make writes, or of the session's (10, 50 or 100).",
+            "count", "50" });
     parser.addOption({ "boxes", "The book --make writes holds the page of 48 boxes." });
     parser.addOption(
         { "display", "The X display to run the program on (else a virtual one).", "name" });
@@ -1468,16 +1810,40 @@ int benchmarkMain(const QStringList& arguments)
         std::printf("%s\n", opf.isEmpty() ? "the book could not be made" : qPrintable(opf));
         return opf.isEmpty() ? 1 : 0;
     }
-    QString baseline;
-    if (!Bench::baselineProgram(
-            parser.value("baseline"), parser.value("baseline-commit"), &baseline))
+    // This build first, then the earlier ones, by the name they are shown with.
+    QList<QPair<QString, QString>> builds { { QStringLiteral("now"),
+        QCoreApplication::applicationFilePath() } };
+    for (const QString& given : parser.values("baseline"))
+        builds.append({ QStringLiteral("earlier %1").arg(builds.size()), given });
+    for (const QString& commit : parser.values("baseline-commit")) {
+        QString program;
+        if (!Bench::baselineProgram(QString(), commit, &program))
+            return 2;
+        builds.append({ commit, program });
+    }
+    VirtualDisplay virtualDisplay;
+    QProcessEnvironment environment;
+    if (!displayForRuns(virtualDisplay, parser.value("display"), &environment))
         return 2;
+    if (parser.isSet("cycles")) {
+        const int spreads = parser.value("spreads").toInt();
+        if (spreads != 10 && spreads != 50 && spreads != 100) {
+            std::printf("A session's book has 10, 50 or 100 spreads\n");
+            return 2;
+        }
+        return sessionDriver(qMax(1, parser.value("cycles").toInt()), spreads, builds,
+            environment.value(QStringLiteral("DISPLAY")), environment);
+    }
+    if (builds.size() > 2) {
+        std::printf("The cases take one earlier build\n");
+        return 2;
+    }
     QList<int> busyLevels { 0 };
     if (parser.value("busy").toInt() > 0)
         busyLevels << parser.value("busy").toInt();
     const QStringList names = parser.value("cases").split(',', Qt::SkipEmptyParts);
-    return driver(qMax(1, parser.value("rounds").toInt()), names, baseline, parser.value("display"),
-        busyLevels, parser.value("at").split(',', Qt::SkipEmptyParts));
+    return driver(qMax(1, parser.value("rounds").toInt()), names, builds.value(1).second,
+        environment, busyLevels, parser.value("at").split(',', Qt::SkipEmptyParts));
 }
 
 int main(int argc, char** argv)
