@@ -507,13 +507,17 @@ void BookController::openBook(const QString& path)
     // What reading the book found wrong (a missing page, an unreadable navigation file) is
     // on its way to the console, and what opening it said is there (a save finished from its
     // journal, entries of its archive left out): the console shows it. What its pages tell
-    // as they are read, as when they are shown, goes to the console alone.
-    const bool problems = book && (book->hasPendingConsoleMessages() || m_consoleMessages != told);
+    // as they are read, as when they are shown, goes to the console, which is shown once the
+    // book is where the book asks for it (a picture it does not show).
+    bool problems = book && (book->hasPendingConsoleMessages() || m_consoleMessages != told);
     if (book) {
         connect(book, &FixedLayoutBook::emitConsoleMessage, this, &BookController::consoleMessage,
             Qt::UniqueConnection);
+        const QMetaObject::Connection asked = connect(
+            book, &FixedLayoutBook::forceShowConsole, this, [&problems] { problems = true; });
         cancelled
             = readPages(book, busy.get(), thread.cancelFlag(), cancel) || thread.isCancelled();
+        disconnect(asked);
     }
     m_openings.removeOne(&thread);
     emit openingUnderWay(false);
