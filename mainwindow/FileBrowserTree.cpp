@@ -100,9 +100,8 @@ void setPageCell(PageRow* row, int column, Page* page)
     const QString unread = page->unreadReason();
     const Velbin::Layout* layout = page->getLayout();
     row->setCell(column, page,
-        !unread.isEmpty()
-            ? FileBrowserTree::tr("%1 is not shown: %2. The book keeps it as it is.")
-                  .arg(name, unread)
+        !unread.isEmpty() ? FileBrowserTree::tr("%1 is not shown: %2. The book keeps it as it is.")
+                                .arg(name, unread)
             : layout ? layout->picturesNotShown().join(QLatin1Char('\n'))
                      : QString());
 }

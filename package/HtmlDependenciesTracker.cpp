@@ -184,8 +184,8 @@ void HtmlDependenciesTracker::tellCutShort(
     const QString& localPath, const QString& target, const QString& problem)
 {
     logger().warn(QStringLiteral("Failed copying %1 to %2: %3").arg(localPath, target, problem));
-    emit emitConsoleMessage(tr("The copy of %1 to %2 was cut short (%3) and removed.")
-                                .arg(QDir::toNativeSeparators(localPath).toHtmlEscaped(),
-                                    QDir::toNativeSeparators(target).toHtmlEscaped(),
-                                    problem.toHtmlEscaped()));
+    emit emitConsoleMessage(
+        tr("The copy of %1 to %2 was cut short (%3) and removed.")
+            .arg(QDir::toNativeSeparators(localPath).toHtmlEscaped(),
+                QDir::toNativeSeparators(target).toHtmlEscaped(), problem.toHtmlEscaped()));
 }

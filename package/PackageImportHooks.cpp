@@ -72,6 +72,7 @@ void PackageImportHooks::copyDependencies(
     logger().warn(
         QStringLiteral("The files the page %1 names are not copied: it is not read").arg(htmlPath));
     if (report && !refusal.isEmpty())
-        report(HtmlDependenciesTracker::tr("The files the page %1 names are not copied: %2.")
-                   .arg(QDir::toNativeSeparators(htmlPath).toHtmlEscaped(), refusal.toHtmlEscaped()));
+        report(
+            HtmlDependenciesTracker::tr("The files the page %1 names are not copied: %2.")
+                .arg(QDir::toNativeSeparators(htmlPath).toHtmlEscaped(), refusal.toHtmlEscaped()));
 }

@@ -134,8 +134,10 @@ private slots:
         const QByteArray end = "</p></body></html>";
         const QString source = dir.filePath("toc.html");
         // A page is written with a byte-order mark, which its limit counts.
-        const int most = int(FileLimits::PAGE_BYTES) - FileLimits::writtenMark(FileLimits::PAGE_BYTES);
-        QVERIFY(writeFile(source, start + QByteArray(most + past - start.size() - end.size(), 'a') + end));
+        const int most
+            = int(FileLimits::PAGE_BYTES) - FileLimits::writtenMark(FileLimits::PAGE_BYTES);
+        QVERIFY(writeFile(
+            source, start + QByteArray(most + past - start.size() - end.size(), 'a') + end));
         QDir target(dir.filePath("book"));
         QVERIFY(QDir().mkpath(target.path()));
         QCOMPARE(QFileUtils::copyHtmlWithDependencies(source, target, "toc.html"), past == 0);
@@ -155,8 +157,8 @@ private slots:
             QSKIP("A small disk needs the administrator's rights to be mounted");
         QTemporaryDir dir;
         const QString source = dir.filePath("chosen/toc.html");
-        QVERIFY(writeFile(source,
-            "<html><head></head><body>Contents<img src=\"img/cover.png\"/></body></html>"));
+        QVERIFY(writeFile(
+            source, "<html><head></head><body>Contents<img src=\"img/cover.png\"/></body></html>"));
         // A picture by its bytes, larger than the disk.
         QVERIFY(writeFile(dir.filePath("chosen/img/cover.png"),
             QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(3 << 20, ' ')));
@@ -168,9 +170,9 @@ private slots:
             disk.path() + "/content.opf", [told](const QString& message) { *told << message; }));
         QCOMPARE(readFile(disk.path() + "/toc.html"), readFile(source));
         QTRY_COMPARE_WITH_TIMEOUT(told->size(), 1, 10000);
-        QVERIFY2(told->first().startsWith(
-                     QStringLiteral("The copy of %1 to %2 was cut short (")
-                         .arg(dir.filePath("chosen/img/cover.png"), disk.path() + "/img/cover.png")),
+        QVERIFY2(told->first().startsWith(QStringLiteral("The copy of %1 to %2 was cut short (")
+                                              .arg(dir.filePath("chosen/img/cover.png"),
+                                                  disk.path() + "/img/cover.png")),
             qPrintable(told->first()));
         QVERIFY(!QFileInfo::exists(disk.path() + "/img/cover.png"));
     }

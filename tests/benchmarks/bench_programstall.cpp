@@ -1446,7 +1446,8 @@ bool displayForRuns(
 }
 
 int driver(int rounds, const QStringList& names, const QString& baseline,
-    const QProcessEnvironment& environment, const QList<int>& busyLevels, const QStringList& moments)
+    const QProcessEnvironment& environment, const QList<int>& busyLevels,
+    const QStringList& moments)
 {
     QList<Planned> cases;
     QSet<QString> books;
