@@ -104,6 +104,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
@@ -877,6 +878,18 @@ DialogAnswerer::Answer pressReturnIn(
     });
 }
 
+// The controller's openingUnderWay(bool), which an earlier program may not have, as the
+// toggled(bool) of an action of its own: found by name, so that this benchmark builds
+// against such a program too (whose runs of the opening cases then fail).
+QAction* openingUnderWay(BookController* controller)
+{
+    auto* relay = new QAction(controller);
+    relay->setCheckable(true);
+    if (!QObject::connect(controller, SIGNAL(openingUnderWay(bool)), relay, SLOT(setChecked(bool))))
+        failRun(QStringLiteral("this program does not tell when an opening is under way"));
+    return relay;
+}
+
 // The opening of the book named on the command line, watched from the window's showing: the
 // window pinged all along, the moment its dialog closed noted, until the list and the page
 // shown have settled. The exit code of the run.
@@ -890,7 +903,7 @@ int openingCase(MainWindow* window)
     if (!ping.start())
         return 1;
     qint64 closedNs = -1;
-    QObject::connect(controller, &BookController::openingUnderWay, window, [&closedNs](bool on) {
+    QObject::connect(openingUnderWay(controller), &QAction::toggled, window, [&closedNs](bool on) {
         if (!on && closedNs < 0)
             closedNs = nowNs();
     });
@@ -951,7 +964,7 @@ void armExit(MainWindow* window, const QString& at)
     const bool fromClose = at.startsWith(QLatin1Char('c'));
     const qint64 waitMs = at.mid(fromClose ? 1 : 0).toLongLong();
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { s_loopEndedNs.store(nowNs()); });
-    QObject::connect(window->getBookController(), &BookController::openingUnderWay, window,
+    QObject::connect(openingUnderWay(window->getBookController()), &QAction::toggled, window,
         [fromClose, waitMs](bool underWay) {
             if (underWay != fromClose && !s_exitPresser.joinable())
                 pressExitLater(waitMs);
