@@ -82,8 +82,8 @@ private slots:
         served("HTML page", "<!DOCTYPE html>\n<HTML><body>x", page,
             "application/xhtml+xml; charset=utf-8");
         refused("SVG drawing", declared + SVG, Refusal::Kind::Drawing);
-        refused("SVG drawing whose document type quotes ]]",
-            "<!DOCTYPE svg [<!ENTITY a \"]]\"><!ENTITY q \"QQQQ\">]>" + SVG,
+        refused("SVG drawing whose document type quotes ]]>",
+            "<!DOCTYPE svg [<!ENTITY a \"]]>\"><!ENTITY q \"QQQQ\">]>" + SVG,
             Refusal::Kind::Drawing);
         refused("SVG drawing in UTF-16 with its mark", utf16(SVG), Refusal::Kind::Drawing);
         refused("feed", declared + "<rss version=\"2.0\"><channel/></rss>", Refusal::Kind::Markup);

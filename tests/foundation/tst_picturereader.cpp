@@ -175,9 +175,9 @@ private slots:
               "<svg:svg xmlns:svg=\"http://www.w3.org/2000/svg\"/>") << drawing;
         QTest::newRow("SVG drawing after a byte-order mark")
             << QByteArray("\xEF\xBB\xBF" + svg) << drawing;
-        // A quoted "]]" ends no document type: a count of brackets took the drawing for none.
-        QTest::newRow("SVG drawing whose document type quotes ]]")
-            << QByteArray("<!DOCTYPE svg [<!ENTITY a \"]]\"><!ENTITY q \"QQQQ\">]>" + svg)
+        // A quoted "]]>" ends no document type: a count of brackets took the drawing for none.
+        QTest::newRow("SVG drawing whose document type quotes ]]>")
+            << QByteArray("<!DOCTYPE svg [<!ENTITY a \"]]>\"><!ENTITY q \"QQQQ\">]>" + svg)
             << drawing;
         QTest::newRow("SVG drawing in UTF-16 with its mark")
             << "\xFF\xFE" + NestedMarkup::withoutMark(QString::fromLatin1(xml + svg), "UTF-16LE")

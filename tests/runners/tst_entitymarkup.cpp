@@ -358,6 +358,13 @@ private slots:
                 << "<object data=\"" + QByteArray(name) + "\" type=\"text/xml\"/>"
                 << "html/" + QString(name) << big << QByteArray();
         }
+        // A page is no frame's either: served, its entities would be put in place.
+        const QByteArray page = "<!DOCTYPE html [<!ENTITY q \"" + QByteArray(4000, 'Q')
+            + "\">]><html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>"
+            + QByteArray("&q;").repeated(60000) + "</p></body></html>";
+        QTest::newRow("a frame that is a page of entities")
+            << QByteArray("<iframe src=\"inner.xhtml\"/>") << "html/inner.xhtml" << page
+            << QByteArray();
         QTest::newRow("a stylesheet transform")
             << QByteArray() << "html/t.xsl" << transform(24)
             << QByteArray("<?xml-stylesheet type=\"text/xsl\" href=\"t.xsl\"?>");
