@@ -729,6 +729,13 @@ private slots:
         // A page as the program hands one to the engine: its own prolog, never its bytes.
         QTest::newRow("page drawing inline") << "inline.xhtml" << page << shownPage << QString();
         QTest::newRow("page in UTF-16") << "wide.xhtml" << utf16Page << shownPage << QString();
+        // 70 uses of 4,000 characters: past a page's limit once they are in place.
+        QTest::newRow("page whose entities take it past a page's limit")
+            << "entities.xhtml"
+            << "<!DOCTYPE html [<!ENTITY q \"" + QByteArray(4000, 'Q')
+                + "\">]><html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>"
+                + QByteArray("&q;").repeated(70) + "</p></body></html>"
+            << QByteArray() << "its entities (&q;) make it larger than";
         QTest::newRow("page of HTML")
             << "plain.html" << QByteArray("<!DOCTYPE html><html><body><p>x</body>") << QByteArray()
             << "it is not XHTML";
