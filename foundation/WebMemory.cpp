@@ -105,9 +105,13 @@ void WebMemory::runEnded()
 void WebMemory::notePageShown()
 {
     // A page that came after an operation (the view showing its page again) puts the giving
-    // back off; the quiet counts from the page shown.
-    if (m_giveBackPending && !m_inRun)
+    // back off; the quiet counts from the page shown. Outside a run, what the pages before it
+    // freed since the last giving back (the page it replaced among them, which the engine
+    // frees by itself later) is given back once the views are left alone, cleared or not.
+    if (!m_inRun) {
+        m_giveBackPending = true;
         m_giveBack.start();
+    }
     if (m_pagesLeft >= QUIET_PAGES)
         m_quiet.start();
 }

@@ -28,7 +28,8 @@ namespace Utils {
 // of every operation, in pieces among the memory still in use that the allocator does not
 // give back by itself, so that a long session grows on. Once the views have been left alone
 // for a moment after a clearing that follows the pages' end (a run ended, or the views left
-// alone), what is free is given back to the system. The giving back
+// alone), or after any page shown outside a run (what the engine freed meanwhile by itself,
+// the page it replaced among it), what is free is given back to the system. The giving back
 // holds the window for a time in proportion to what is free, much longer on a busy machine
 // (where every page given back waits for the other processors to forget it): it is never
 // made while pages come one after the other, as they do through an operation, nor while a

@@ -100,6 +100,23 @@ private slots:
         QVERIFY(!memory.isGivingBackDue());
         WebMemory::pageShown();
         QVERIFY(memory.isGivingBackDue());
+        memory.setGiveBackQuietMs(0);
+        QTRY_COMPARE_WITH_TIMEOUT(memory.givings(), 2, WAIT_MS);
+
+        // A page shown outside a run without a clearing (the author's page shown again after
+        // a save): what the engine freed meanwhile is given back once the views are left
+        // alone; inside a run, not before it has ended.
+        memory.setGiveBackQuietMs(24 * 60 * 60 * 1000);
+        const int clearings = memory.clearings();
+        WebMemory::pageLeft();
+        WebMemory::pageShown();
+        QVERIFY(memory.isGivingBackDue());
+        QCOMPARE(memory.clearings(), clearings);
+        WebMemory::runStarted();
+        QVERIFY(!memory.isGivingBackDue());
+        WebMemory::pageLeft();
+        WebMemory::pageShown();
+        QVERIFY(!memory.isGivingBackDue());
     }
 
 private:
