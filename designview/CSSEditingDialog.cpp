@@ -1,6 +1,7 @@
 #include "designview/CSSEditingDialog.h"
 
 #include "designview/CSSEditingJSB.h"
+#include "foundation/EngineMarkup.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
@@ -46,7 +47,6 @@ CSSEditingDialog::CSSEditingDialog(const QStringList& styleSheets, const QString
     setWindowModality(Qt::ApplicationModal);
     m_files->setObjectName(QStringLiteral("cbCSSFiles"));
     m_editor->setObjectName(QStringLiteral("wvEditor"));
-    m_editor->setUrl(QUrl(QStringLiteral("about:blank")));
     m_save->setObjectName(QStringLiteral("pbSaveAll"));
     m_cancel->setObjectName(QStringLiteral("pbCancel"));
     auto* grid = new QGridLayout(this);
@@ -129,19 +129,14 @@ void CSSEditingDialog::loadCurrentCSSData()
     m_currentData.load();
     m_files->setItemData(m_currentCSSIndex, QVariant::fromValue(m_currentData), Qt::UserRole);
 
-    QWebPage assembly;
-    assembly.mainFrame()->setHtml(QFileUtils::getContents(TEMPLATE), QUrl());
-    const QWebElement root = assembly.mainFrame()->documentElement();
-    Velbin::QWebUtils::injectScriptTags(
-        root, Velbin::ScriptUtils::getScriptList(EDITOR_SCRIPT, {}), QString());
-    Velbin::QWebUtils::injectStyleSheet(
-        root, QStringLiteral(":/codemirror/codemirror/lib/codemirror.css"));
-    Velbin::QWebUtils::injectStyleSheet(root, QStringLiteral(":/css/css/css-edit.css"));
-    const QString html = assembly.mainFrame()->toHtml();
+    const QString html = Velbin::QWebUtils::withProgramResources(QFileUtils::getContents(TEMPLATE),
+        Velbin::ScriptUtils::getScriptList(EDITOR_SCRIPT, {}), QString(),
+        { QStringLiteral(":/codemirror/codemirror/lib/codemirror.css"),
+            QStringLiteral(":/css/css/css-edit.css") });
 
     // The editor measures its layout while it loads: give the page its size first.
     m_editor->page()->setViewportSize(m_editor->size());
-    m_editor->setHtml(html, QUrl(QStringLiteral("qrc") + TEMPLATE));
+    m_editor->setDocument(EngineMarkup::program(html), QUrl(QStringLiteral("qrc") + TEMPLATE));
 }
 
 void CSSEditingDialog::saveCurrentCSSData()

@@ -8,6 +8,7 @@
 #include "designview/ToolBarPlugin.h"
 #include "designview/ZoomLevelComboBox.h"
 #include "foundation/Constants.h"
+#include "foundation/EngineMarkup.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
@@ -177,7 +178,7 @@ void ComicDesignView::setUpDesignView()
         view->settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
     else
         view->setContextMenuPolicy(Qt::CustomContextMenu);
-    view->setUrl(QUrl(QStringLiteral("qrc:/html/html/edit-page-template.html")));
+    view->setResource(QStringLiteral(":/html/html/edit-page-template.html"));
     connect(m_ui->actionDetectPane, &QAction::triggered, this,
         &ComicDesignView::detectCurrentPageRegion);
     m_ui->actionViewPaneAutoAdjust->toggle();
@@ -379,7 +380,7 @@ void ComicDesignView::resetDesignView()
     disconnect(designFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
         &ComicDesignView::addBridgeObject);
     noteScrollPosition(m_ui->wvDesignView);
-    m_ui->wvDesignView->setHtml(QString());
+    m_ui->wvDesignView->setDocument(EngineMarkup::empty());
     m_imageManager->resetImageManager();
     m_panelManagerDock->clear();
     m_panelToolBar->reset();

@@ -3,6 +3,8 @@
 #include "designview/CSSEditingDialog.h"
 #include "designview/PictureWatch.h"
 #include "foundation/Constants.h"
+#include "foundation/EngineMarkup.h"
+#include "foundation/EnginePage.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
@@ -256,7 +258,8 @@ void DesignView::noteScrollPosition(QWebView* view)
 void DesignView::showFrameTemplate(QWebView* view, const QUrl& pageUrl)
 {
     noteScrollPosition(view);
-    WQQWebPage::setHtml(view->page()->mainFrame(), getDesignHtmlEmbeddedAsFrame(pageUrl), pageUrl);
+    EnginePage::setDocument(view->page()->mainFrame(),
+        EngineMarkup::program(getDesignHtmlEmbeddedAsFrame(pageUrl)), pageUrl);
     m_framedPage = m_page;
     if (!m_page || m_page != m_scrolledPage)
         return;
@@ -276,7 +279,23 @@ bool DesignView::canShowDesign(const QString& design) const
 
 void DesignView::showDesign(QWebFrame* frame, const QString& design, const QUrl& pageUrl)
 {
-    WQQWebPage::setContent(frame, design.toUtf8(), Velbin::QWebUtils::PAGE_MIME_TYPE, pageUrl);
+    // Shown as every page is: only the program's scripts, which the design holds, run there.
+    const EngineDocument shown = EngineMarkup::shown(design);
+    tellInlinePictures(m_page, shown);
+    EnginePage::setDocument(frame, shown, pageUrl);
+}
+
+void DesignView::tellInlinePictures(const Velbin::Page* page, const EngineDocument& shown)
+{
+    Velbin::FixedLayoutBook* book = page ? page->getBook() : nullptr;
+    if (!book || shown.inlinePictures() == 0)
+        return;
+    // Told as a picture the program does not show is: once, by the page's own name.
+    book->tellPictureRefused(page->getHTMLPath() + QStringLiteral("#inline"),
+        tr("%1 gives %n picture(s) inline, in its markup; the program does not show a picture "
+           "given so, and shows its sign for a picture not shown in its place.",
+            nullptr, shown.inlinePictures())
+            .arg(page->getName().toHtmlEscaped()));
 }
 
 void DesignView::showUnshownPage(QWebView* view, const QUrl& pageUrl)
@@ -284,8 +303,8 @@ void DesignView::showUnshownPage(QWebView* view, const QUrl& pageUrl)
     logger().warn(QStringLiteral("The page %1 is not shown").arg(pageUrl.toLocalFile()));
     // The place on the page the view showed before is kept; the notice has none of its own.
     noteScrollPosition(view);
-    WQQWebPage::setContent(view->page()->mainFrame(), unshownPageDocument(m_page).toUtf8(),
-        Velbin::QWebUtils::PAGE_MIME_TYPE, pageUrl);
+    EnginePage::setDocument(view->page()->mainFrame(),
+        EngineMarkup::programXhtml(unshownPageDocument(m_page)), pageUrl);
 }
 
 QString DesignView::unshownPageDocument(const Velbin::Page* page)

@@ -1,6 +1,8 @@
 #ifndef STORIOLA_DESIGNVIEW_DESIGNVIEW_H
 #define STORIOLA_DESIGNVIEW_DESIGNVIEW_H
 
+#include "foundation/EngineDocument.h"
+
 #include <QFrame>
 #include <QList>
 #include <QPoint>
@@ -77,9 +79,13 @@ public:
     // Whether the current page can be shown with this design markup: it is XHTML, and the
     // page holds no markup of the author's that is not.
     bool canShowDesign(const QString& design) const;
-    // Puts the page's design markup into the design frame, as the XHTML it was read and
-    // taken free of the page's scripts as; the caller has asked canShowDesign().
+    // Puts the page's design markup into the design frame, as every page is shown
+    // (EngineMarkup::shown: only the program's scripts, which the design holds, run there);
+    // the caller has asked canShowDesign().
     void showDesign(QWebFrame* frame, const QString& design, const QUrl& pageUrl);
+    // Tells the author, once while the book is open, that the page shown gives pictures
+    // inline, which the program shows its sign in place of.
+    static void tellInlinePictures(const Velbin::Page* page, const EngineDocument& shown);
     // Shows, in place of the page and its frame, why the current page cannot be shown: the
     // view holds the notice alone, so that it is where the author looks and wraps within
     // the view's width at every zoom. Her place on the page is kept for when it shows again.

@@ -10,6 +10,7 @@
 #include "designview/ZoomLevelComboBox.h"
 #include "designview/ZoomToolbar.h"
 #include "foundation/Constants.h"
+#include "foundation/EngineMarkup.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/WQQWebView.h"
@@ -180,7 +181,7 @@ void KidsBookDesignView::setUpDesignView(KidsBookJSB* bridge)
     m_webView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_webView, &QWidget::customContextMenuRequested, this,
         &KidsBookDesignView::showContextMenu);
-    m_webView->setUrl(QUrl(QStringLiteral("qrc:/html/html/dummy-template.html")));
+    m_webView->setResource(QStringLiteral(":/html/html/dummy-template.html"));
     connect(m_editCSSAction, &QAction::triggered, this, &DesignView::showCSSEditingDialog);
 }
 
@@ -240,7 +241,7 @@ void KidsBookDesignView::resetDesignView()
         &KidsBookDesignView::addBridgeObject);
     noteScrollPosition(m_webView);
     m_heldInput->drop();
-    m_webView->setHtml(QString(), QUrl());
+    m_webView->setDocument(EngineMarkup::empty());
 }
 
 QList<PluginWidget*> KidsBookDesignView::getPlugInWidgets()

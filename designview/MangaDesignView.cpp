@@ -3,6 +3,7 @@
 #include "designview/MangaViewUtils.h"
 #include "designview/ToolBarPlugin.h"
 #include "designview/ZoomLevelComboBox.h"
+#include "foundation/EngineMarkup.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/WQNetworkAccessManager.h"
@@ -92,14 +93,14 @@ void MangaDesignView::setUpDesignView()
         m_webView->settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
     else
         m_webView->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_webView->load(QUrl(QStringLiteral("qrc") + QLatin1String(TEMPLATE)));
+    m_webView->setResource(QLatin1String(TEMPLATE));
     m_zoomBox->initialize();
     connect(m_zoomBox, &ZoomLevelComboBox::zoomLevelChanged, this, &MangaDesignView::zoomPage);
 }
 
 void MangaDesignView::resetDesignView()
 {
-    m_webView->setHtml(QString(), QUrl());
+    m_webView->setDocument(EngineMarkup::empty());
     m_imageManager->resetImageManager();
 }
 
@@ -112,7 +113,8 @@ void MangaDesignView::updateViewNTS()
 {
     if (!m_page)
         return;
-    m_webView->setHtml(MangaViewUtils::getDesignHtmlEmbeddedAsFrame(QLatin1String(TEMPLATE)),
+    m_webView->setDocument(EngineMarkup::program(MangaViewUtils::getDesignHtmlEmbeddedAsFrame(
+                               QLatin1String(TEMPLATE))),
         QUrl::fromLocalFile(m_page->getHTMLPath()));
     m_loadStarted = true;
 }

@@ -3,6 +3,8 @@
 #include "designview/DesignView.h"
 #include "designview/MangaViewUtils.h"
 #include "designview/PictureWatch.h"
+#include "foundation/EngineMarkup.h"
+#include "foundation/EngineText.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
 #include "foundation/ScriptUtils.h"
@@ -110,15 +112,17 @@ void PreviewTab::showPage(Velbin::Page* page)
         return;
     }
     // The preview runs the program's preview script: the page's own scripts never run.
-    QString shown = page->malformedMarkup().isNull() && page->unreadReason().isEmpty()
-        ? Velbin::QWebUtils::withoutPageScripts(page->getShownHTML())
+    QString xhtml = page->malformedMarkup().isNull() && page->unreadReason().isEmpty()
+        ? EngineText::pageXhtml(page->getShownHTML())
         : QString();
     // A side's picture that is not shown is marked where it would be, saying why.
-    if (!shown.isEmpty() && page->getLayout())
-        shown = page->getLayout()->withPicturesNotShownMarked(shown);
-    m_previewView->setContent(
-        (shown.isEmpty() ? DesignView::unshownPageDocument(page) : shown).toUtf8(),
-        Velbin::QWebUtils::PAGE_MIME_TYPE, QUrl::fromLocalFile(page->getHTMLPath()));
+    if (!xhtml.isEmpty() && page->getLayout())
+        xhtml = page->getLayout()->withPicturesNotShownMarked(xhtml);
+    const EngineDocument shown = xhtml.isEmpty() ? EngineDocument() : EngineMarkup::shown(xhtml);
+    DesignView::tellInlinePictures(page, shown);
+    m_previewView->setDocument(
+        shown.isNull() ? EngineMarkup::programXhtml(DesignView::unshownPageDocument(page)) : shown,
+        QUrl::fromLocalFile(page->getHTMLPath()));
     m_pictureWatch->watchAlso(page);
 }
 
@@ -126,8 +130,8 @@ void PreviewTab::loadMangaTemplate()
 {
     if (!m_previewPage)
         return;
-    m_previewView->setHtml(MangaViewUtils::getDesignHtmlEmbeddedAsFrame(
-                               QStringLiteral(":/html/html/manga-preview.html")),
+    m_previewView->setDocument(EngineMarkup::program(MangaViewUtils::getDesignHtmlEmbeddedAsFrame(
+                                   QStringLiteral(":/html/html/manga-preview.html"))),
         QUrl::fromLocalFile(m_previewPage->getHTMLPath()));
 }
 
@@ -168,5 +172,5 @@ void PreviewTab::clearUI()
 {
     m_pictureWatch->clear();
     m_previewPage = nullptr;
-    m_previewView->setContent(QByteArray());
+    m_previewView->setDocument(EngineMarkup::empty());
 }

@@ -80,16 +80,15 @@ void TargetDefinitionDialog::setPage(Velbin::Page* page)
         return;
     }
     // The dialog runs its own script only: the page's are taken out before it is shown.
-    const QString shown = Velbin::QWebUtils::withoutPageScripts(
+    const EngineDocument shown = Velbin::QWebUtils::withoutPageScripts(
         markup, Velbin::ScriptUtils::getScriptList(TARGET_DEFINITION_SCRIPT, {}));
-    if (shown.isEmpty())
+    if (shown.isNull())
         return;
     // An in-memory document is usually loaded before setContent() returns; a rectangle asked
     // for before the load has ended is set once it has.
     m_loaded = false;
     m_pendingRect.clear();
-    m_ui->webView->setContent(shown.toUtf8(), Velbin::QWebUtils::PAGE_MIME_TYPE,
-        QUrl::fromLocalFile(page->getHTMLPath()));
+    m_ui->webView->setDocument(shown, QUrl::fromLocalFile(page->getHTMLPath()));
 }
 
 void TargetDefinitionDialog::setRectAndExec(QVariant x, QVariant y, QVariant w, QVariant h)

@@ -98,22 +98,40 @@ ContentGate::Verdict ContentGate::of(const QByteArray& head, qint64 size)
     return verdict;
 }
 
-QByteArray ContentGate::servedStyleSheet(const QByteArray& bytes)
+QString ContentGate::styleSheetText(const QByteArray& bytes)
 {
     QTextCodec* codec = QTextCodec::codecForUtfText(bytes, nullptr);
     if (!codec) {
+        // The one rule a stylesheet names its encoding by, at its very start; an encoding that
+        // does not read it as ASCII (UTF-16 named in a file written a byte a character) is
+        // passed over, as CSS passes it over.
         static const QRegularExpression charset(
             QStringLiteral("^@charset \"([A-Za-z0-9._:-]+)\";"));
         const QRegularExpressionMatch match = charset.match(QString::fromLatin1(bytes.left(64)));
-        if (match.hasMatch())
-            codec = QTextCodec::codecForName(match.captured(1).toLatin1());
+        QTextCodec* named
+            = match.hasMatch() ? QTextCodec::codecForName(match.captured(1).toLatin1()) : nullptr;
+        if (named && named->toUnicode(bytes.left(match.capturedLength())) == match.captured(0))
+            codec = named;
     }
-    if (!codec)
-        codec = QTextCodec::codecForName("UTF-8");
-    QString text = codec->toUnicode(bytes);
-    if (text.startsWith(QChar(0xfeff)))
-        text.remove(0, 1);
-    return InlinePictures::withoutForeignData(text).toUtf8();
+    if (codec) {
+        QString text = codec->toUnicode(bytes);
+        if (text.startsWith(QChar(0xfeff)))
+            text.remove(0, 1);
+        return text;
+    }
+    // Else UTF-8; a file that is not (an older one written in the locale's encoding) reads as
+    // ISO 8859-1, every byte a character.
+    QTextCodec::ConverterState state;
+    const QString text
+        = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars == 0 && state.remainingChars == 0)
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray ContentGate::servedStyleSheet(const QByteArray& bytes)
+{
+    return InlinePictures::withoutForeignData(styleSheetText(bytes)).toUtf8();
 }
 
 QString ContentGate::markupClause()

@@ -50,8 +50,12 @@ public:
     // file) and whose size is size.
     static Verdict of(const QByteArray& head, qint64 size);
 
-    // A stylesheet's bytes as they are served: the text they hold (a byte-order mark, else
-    // the "@charset" rule that opens them, else UTF-8), every address it gives inline that is
+    // The text of a stylesheet's bytes, the one way the program reads a stylesheet (what it
+    // serves a page, what a view or the save reads of it): the encoding a byte-order mark
+    // names, else the one its "@charset" rule names at its very start (when that reads the
+    // rule itself as written), else UTF-8, and ISO 8859-1 for bytes that are no UTF-8.
+    static QString styleSheetText(const QByteArray& bytes);
+    // A stylesheet's bytes as they are served: its text, every address it gives inline that is
     // no picture the program reads left empty, in UTF-8.
     static QByteArray servedStyleSheet(const QByteArray& bytes);
 

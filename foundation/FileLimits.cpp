@@ -1,7 +1,7 @@
 #include "foundation/FileLimits.h"
 
+#include "foundation/DocumentType.h"
 #include "foundation/InterfaceLanguage.h"
-#include "foundation/MarkupCount.h"
 #include "foundation/MarkupReader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/PictureReader.h"
@@ -204,44 +204,34 @@ QString FileLimits::depthClause()
         nullptr, MARKUP_DEPTH);
 }
 
-QString FileLimits::entityClause(const QStringList& entities, qint64 limit)
-{
-    if (entities.isEmpty())
-        return tr("its entities make it larger than %1 once they are in place; the program reads "
-                  "no file of its kind whose text, with every entity in place, is larger than "
-                  "that")
-            .arg(sizeText(limit));
-    QStringList references;
-    for (const QString& name : entities)
-        references << (name.startsWith(QLatin1Char('%')) ? name : QLatin1Char('&') + name)
-                + QLatin1Char(';');
-    return tr("its entities (%1) make it larger than %2 once they are in place; the program "
-              "reads no file of its kind whose text, with every entity in place, is larger than "
-              "that")
-        .arg(InterfaceLanguage::locale().createSeparatedList(references), sizeText(limit));
-}
-
 int FileLimits::writtenMark(qint64 limit)
 {
-    return limit == PAGE_BYTES ? MarkupCount::MARK_BYTES : 0;
+    return limit == PAGE_BYTES ? MARK_BYTES : 0;
+}
+
+qint64 FileLimits::writtenSize(const QString& markup, qint64 limit)
+{
+    // Counted without a copy: UTF-8 takes one byte below 0x80, two below 0x800 and for each of
+    // the two units of a pair of surrogates, three for the rest.
+    qint64 bytes = writtenMark(limit);
+    for (const QChar c : markup) {
+        const ushort u = c.unicode();
+        bytes += u < 0x80 ? 1 : u < 0x800 || c.isSurrogate() ? 2 : 3;
+    }
+    return bytes;
 }
 
 Refusal FileLimits::countRefusal(const QString& markup, qint64 limit)
 {
-    const MarkupCount::Result count = MarkupCount::of(markup, limit, writtenMark(limit));
-    if (count.length <= limit)
+    if (DocumentType::hasInternalSubset(markup))
+        return Refusal(Refusal::Kind::OwnDeclarations);
+    const qint64 written = writtenSize(markup, limit);
+    if (written <= limit)
         return Refusal();
-    if (count.uncounted)
-        return Refusal(Refusal::Kind::DocumentTypeUnread);
-    if (count.defaults)
-        return Refusal::defaults(limit);
-    if (!count.entities.isEmpty())
-        return Refusal::entities(count.entities, limit);
-    // The text alone: as large as a file of it, written. Where only the mark the file is
-    // written with takes it past the limit, that is what the author is told.
-    const qint64 written = MarkupCount::plainLength(markup, writtenMark(limit));
-    return MarkupCount::plainLength(markup, 0) <= limit ? Refusal::writtenTooLarge(written, limit)
-                                                        : Refusal::tooLarge(written, limit);
+    // Where only the mark the file is written with takes it past the limit, that is what the
+    // author is told.
+    return written - writtenMark(limit) <= limit ? Refusal::writtenTooLarge(written, limit)
+                                                 : Refusal::tooLarge(written, limit);
 }
 
 QString FileLimits::markupRefusal(const QString& markup, qint64 limit, qsizetype* at)
@@ -279,16 +269,10 @@ Refusal FileLimits::markupRefusalOf(const QByteArray& bytes, qint64 limit)
 {
     if (bytes.size() > limit)
         return Refusal::tooLarge(bytes.size(), limit);
-    QStringList texts;
-    for (const QString& text : { MarkupReader::pageText(bytes), MarkupReader::htmlText(bytes) }) {
-        if (texts.contains(text))
-            continue;
-        const Refusal refused = markupRefusalOf(text, limit);
-        if (!refused.isNull())
-            return refused;
-        texts << text;
-    }
-    return Refusal();
+    QString text;
+    const Refusal unread = limit == PAGE_BYTES ? MarkupReader::pageText(bytes, &text)
+                                               : MarkupReader::packageText(bytes, &text);
+    return unread.isNull() ? markupRefusalOf(text, limit) : unread;
 }
 
 QString FileLimits::refusalOf(QFile& file)

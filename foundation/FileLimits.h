@@ -66,24 +66,24 @@ public:
     // Why markup nested deeper than MARKUP_DEPTH is not read, as a clause for a message ("its
     // elements are nested too deep ...").
     static QString depthClause();
-    // Why markup is not read whose entities make it larger than limit: the clause names the
-    // entities that make the most of it.
-    static QString entityClause(const QStringList& entities, qint64 limit);
-    // Why markup text is not to be read, as MarkupCount counts it: with every entity its
-    // document type declares in place (and every attribute value it gives by default), written
-    // as the program writes a file, it is larger than limit; or its document type holds what
-    // the count does not read. A null refusal when it is within the limit. A document of a
-    // book reads as no more than the limit of a file of its kind, so that what its readers
-    // build keeps in proportion to that limit whatever its entities hold, and what the program
-    // reads it can write back.
+    // Why markup text is not to be read, as it would be written: it is larger than limit
+    // written as the program writes a file of its kind (UTF-8, with the byte-order mark of a
+    // page), or its document type declares anything of its own (DocumentType), which no
+    // document of a book may (a few kilobytes that use an entity a million times read as
+    // gigabytes). A null refusal when neither. What the program reads it can write back.
     static Refusal countRefusal(const QString& markup, qint64 limit);
+    // The bytes of the text written as a file of the kind whose limit is limit: its UTF-8 bytes
+    // and the mark it is written with.
+    static qint64 writtenSize(const QString& markup, qint64 limit);
     // The byte-order mark a file of the kind whose limit is limit is written with: a page and
     // a stylesheet start with one, the package and the navigation do not.
     static int writtenMark(qint64 limit);
+    // The byte-order mark that starts a page or a stylesheet the program writes.
+    static constexpr int MARK_BYTES = 3;
 
     // Why markup is not to be read, as its readers take it, where limit is the most a file of
     // its kind may hold (PAGE_BYTES for a page, PACKAGE_BYTES for the package, the navigation
-    // or an archive's container): the count refuses it (countRefusal), or its elements nest
+    // or an archive's container): countRefusal() refuses it, or its elements nest
     // deeper than MARKUP_DEPTH, as depthClause() says; empty when neither. Markup that the XML
     // rules read whole (MarkupReader::scan) is read as XML by every reader, so its depth is
     // the XML reader's, with the entities it declares in place; any other is read as HTML
@@ -92,10 +92,10 @@ public:
     // When given, at receives where the element that goes too deep starts.
     static QString markupRefusal(const QString& markup, qint64 limit, qsizetype* at = nullptr);
     // The same for the bytes of a file of markup, which are also refused when they are more
-    // than limit (refusal()), in each text the program's readers make of a page's bytes
-    // (MarkupReader::pageText, MarkupReader::htmlText), the only texts any reader or the web
-    // engine is given of it. What a save writes is measured so: it writes nothing the program
-    // would not read again.
+    // than limit (refusal()), on the one text the program reads of them: a page's as
+    // MarkupReader::pageText decodes it (limit PAGE_BYTES), any other's as
+    // MarkupReader::packageText does, each refused as those refuse an encoding. What a save
+    // writes is measured so: it writes nothing the program would not read again.
     static QString markupRefusal(const QByteArray& bytes, qint64 limit);
     // The same two, the reason kept to be told later, in the language of that moment.
     static Refusal markupRefusalOf(const QString& markup, qint64 limit, qsizetype* at = nullptr);

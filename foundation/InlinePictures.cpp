@@ -195,9 +195,10 @@ bool isForeign(const QString& address)
 class CssScan
 {
 public:
-    explicit CssScan(const QString& css)
+    explicit CssScan(const QString& css, QList<InlinePictures::CssAddress>* found = nullptr)
         : m_css(css)
         , m_size(css.size())
+        , m_found(found)
     { }
 
     QString run(bool* changed)
@@ -218,6 +219,13 @@ public:
                 i = end < 0 ? m_size : end + 2;
             } else if (c == '"' || c == '\'') {
                 i = string(i);
+            } else if (c == '@' && i + 1 < m_size && startsName(i + 1)) {
+                QString name;
+                i = readName(i + 1, &name);
+                m_atRule = name.toLower();
+            } else if (c == ';' || c == '{' || c == '}') {
+                m_atRule.clear();
+                ++i;
             } else if (startsName(i)) {
                 QString name;
                 const int after = readName(i, &name);
@@ -331,6 +339,11 @@ private:
         }
         if (isForeign(value))
             empty(i + 1, j);
+        // A string names an address where url( or an import takes one.
+        const bool import = m_atRule == QLatin1String("import");
+        if (m_found && (m_urlString || import))
+            m_found->append({ value, import });
+        m_urlString = false;
         return j < m_size && m_css.at(j) == quote ? j + 1 : j;
     }
 
@@ -343,8 +356,10 @@ private:
         int i = open;
         while (i < m_size && isWhitespace(m_css.at(i)))
             ++i;
-        if (i < m_size && (m_css.at(i) == '"' || m_css.at(i) == '\''))
+        if (i < m_size && (m_css.at(i) == '"' || m_css.at(i) == '\'')) {
+            m_urlString = true;
             return i;
+        }
         QString value;
         bool broken = false;
         while (i < m_size && m_css.at(i) != ')') {
@@ -375,6 +390,8 @@ private:
         }
         if (broken ? holdsInline(value) : isForeign(value))
             empty(open, i);
+        if (m_found)
+            m_found->append({ value, m_atRule == QLatin1String("import") });
         return i < m_size ? i + 1 : i;
     }
 
@@ -389,6 +406,11 @@ private:
 
     const QString& m_css;
     const int m_size;
+    QList<InlinePictures::CssAddress>* m_found;
+    // The at-rule the scan is in (its name in lower case) until its end.
+    QString m_atRule;
+    // The string the scan reads next is the address of a url(.
+    bool m_urlString = false;
     QString m_result;
     int m_copied = 0;
     bool m_changed = false;
@@ -430,4 +452,11 @@ bool InlinePictures::isShownPicture(const QString& address)
 QString InlinePictures::withoutForeignData(const QString& css, bool* changed)
 {
     return CssScan(css).run(changed);
+}
+
+QList<InlinePictures::CssAddress> InlinePictures::addressesIn(const QString& css)
+{
+    QList<CssAddress> found;
+    CssScan(css, &found).run(nullptr);
+    return found;
 }

@@ -1,6 +1,7 @@
 #ifndef STORIOLA_FOUNDATION_INLINEPICTURES_H
 #define STORIOLA_FOUNDATION_INLINEPICTURES_H
 
+#include <QList>
 #include <QString>
 
 // Which pictures a page may carry inline, in a data address, where the web engine shows it.
@@ -39,6 +40,17 @@ public:
     // false. An address that is inline by its first characters but cannot be read whole (an
     // address left broken, as CSS reads it) is emptied too.
     static QString withoutForeignData(const QString& css, bool* changed = nullptr);
+
+    // An address CSS text gives, as the same reading finds it: the value of a url(), or the
+    // string an import names.
+    struct CssAddress
+    {
+        QString value;
+        // Of a stylesheet it imports.
+        bool import = false;
+    };
+    // Every address the CSS text gives, in order.
+    static QList<CssAddress> addressesIn(const QString& css);
 };
 
 #endif

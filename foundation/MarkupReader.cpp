@@ -17,9 +17,6 @@
 
 namespace {
 
-// How far the toolkit's HTML character set detection looks into a file.
-const int CHARSET_SCAN_BYTES = 512;
-
 QString stringOf(const QStringRef& reference)
 {
     // An id the document type does not give is null, as the older reader left it.
@@ -233,10 +230,22 @@ QByteArray declaredEncoding(const QByteArray& bytes)
     return match.hasMatch() ? match.captured(1).toLatin1() : QByteArray();
 }
 
-QTextCodec* declaredCodec(const QByteArray& bytes)
+// Whether the codec reads the ASCII characters of markup and of its declaration (letters,
+// digits, white space and the marks of tags, quotes and references) as ASCII, as an encoding of
+// the family of a file whose first bytes are "<?xml" must. A backslash and a tilde are left
+// out: the Japanese encodings read those two bytes as the yen and the overline. A plus is in:
+// UTF-7 reads what follows one as other characters, "<" among them.
+bool readsAsciiAsIs(QTextCodec* codec)
 {
-    const QByteArray name = declaredEncoding(bytes);
-    return name.isEmpty() ? nullptr : QTextCodec::codecForName(name);
+    static const QByteArray ascii = [] {
+        QByteArray all("\t\n\r <>?!=\"'/-.:_&;#[]()%+");
+        for (char c = 'a'; c <= 'z'; ++c)
+            all.append(c).append(char(c - 'a' + 'A'));
+        for (char c = '0'; c <= '9'; ++c)
+            all.append(c);
+        return all;
+    }();
+    return codec->toUnicode(ascii) == QLatin1String(ascii);
 }
 
 // The text of decoded bytes without the byte-order mark the codec leaves at its start.
@@ -307,23 +316,34 @@ Refusal MarkupReader::packageText(const QByteArray& bytes, QString* text)
     return Refusal();
 }
 
-QString MarkupReader::pageText(const QByteArray& bytes)
+Refusal MarkupReader::pageText(const QByteArray& bytes, QString* text)
 {
+    text->clear();
     QTextCodec* codec = QTextCodec::codecForUtfText(bytes, nullptr);
     if (!codec)
         codec = codecByWidth(bytes);
-    if (!codec)
-        codec = declaredCodec(bytes);
-    if (!codec)
-        codec = QTextCodec::codecForHtml(bytes, QTextCodec::codecForName("UTF-8"));
-    return withoutMark(codec->toUnicode(bytes));
+    if (!codec) {
+        const QByteArray declared = declaredEncoding(bytes);
+        if (!declared.isEmpty()) {
+            codec = QTextCodec::codecForName(declared);
+            if (!codec || !readsAsciiAsIs(codec))
+                return Refusal::declaredEncoding(QString::fromLatin1(declared));
+        }
+    }
+    if (!codec) {
+        QTextCodec* utf8 = QTextCodec::codecForMib(UTF8_MIB);
+        codec = QTextCodec::codecForHtml(bytes, utf8);
+        if (!readsAsciiAsIs(codec))
+            codec = utf8;
+    }
+    *text = withoutMark(codec->toUnicode(bytes));
+    return Refusal();
 }
 
-QString MarkupReader::htmlText(const QByteArray& bytes)
+QString MarkupReader::pageText(const QByteArray& bytes)
 {
-    QTextCodec* fallback = QTextCodec::codecForName("ISO-8859-1");
-    QTextCodec* codec = QTextCodec::codecForHtml(bytes.left(CHARSET_SCAN_BYTES), fallback);
-    return codec->toUnicode(bytes);
+    QString text;
+    return pageText(bytes, &text).isNull() ? text : QString();
 }
 
 MarkupReader::Reading MarkupReader::scan(const QString& text, qint64 limit)

@@ -83,15 +83,19 @@ public:
     // another in a document written a byte a character.
     static Refusal packageText(const QByteArray& bytes, QString* text);
 
-    // The text of a page file's bytes, as the page loader takes them (PageLoader::decode): the
-    // encoding its byte-order mark names, else UTF-16 or UTF-32 when the first character ("<")
-    // takes two or four bytes, else the encoding its XML declaration names, else its HTML
-    // character set, else UTF-8.
+    // The text of a page file's bytes, the one way the program reads a page (its views, the
+    // page model, the limits, the save, the compiler and the previewer): the encoding its
+    // byte-order mark names, else UTF-16 or UTF-32 when the first character ("<") takes two or
+    // four bytes, else the encoding its XML declaration names, else its HTML character set,
+    // else UTF-8. A declaration is read as XML reads it, in the family of encodings its first
+    // bytes show: one that names an encoding that does not read those bytes as they are (an
+    // EBCDIC code page, UTF-16 or UTF-32 in a file written a byte a character) or that no
+    // codec knows is an error, refused with the reason (Refusal::declaredEncoding), text left
+    // null; so is a character set an HTML page names in that way, which HTML passes over for
+    // UTF-8 as this does.
+    static Refusal pageText(const QByteArray& bytes, QString* text);
+    // The same, the text alone: null for a page whose encoding is refused.
     static QString pageText(const QByteArray& bytes);
-    // The text of a file as the program reads a file of HTML or text that it is handed
-    // (QFileUtils::getContents): the encoding its byte-order mark or its HTML character set
-    // names within its first 512 bytes, else Latin-1.
-    static QString htmlText(const QByteArray& bytes);
 
     // How the streaming reader reads markup text as the XHTML readers take it (with namespace
     // processing), in one pass to its end: whether it is well-formed XML that names no entity

@@ -14,9 +14,10 @@ namespace Velbin {
 //
 // Page markup is loaded as XHTML (an XML document), so that what is read back keeps its
 // closed empty elements, its declaration and its DOCTYPE. Markup that is not well-formed
-// XHTML, as imported books may hold, is read as HTML once and turned into XHTML first; a
-// page whose document type declares entities of its own has them put in place first, as the
-// XML reader reads it, since the DOCTYPE every page gets declares none.
+// XHTML, as imported books may hold, is read as HTML once and turned into XHTML first
+// (EngineText). The engine is handed the page as the program only reads it
+// (EngineMarkup::read: its document as it is, with the engine's policy, which is taken out
+// again when the document is given back).
 // Markup is in memory, so every load is over when the call returns: the engine parses the
 // document inside the call, and whatever the document names outside itself (frames, objects,
 // refused addresses) is stopped instead of waited for. No load turns an event loop. A load
@@ -25,13 +26,10 @@ class PageLoader
 {
 public:
     static const QString XHTML_NAMESPACE;
-    // The prolog every page is written with.
-    static const QString XML_DECLARATION;
-    static const QString XHTML_DOCTYPE;
 
-    // Loads page markup as XHTML. False when it was refused or left no document, when its
-    // entities make it longer than a page may be or it nests deeper than markup may
-    // (FileLimits::markupRefusal), or the engine reads it so as HTML.
+    // Loads page markup as XHTML. False when it was refused or left no document, when it is
+    // larger than a page may be, declares anything of its own in its document type or nests
+    // deeper than markup may (FileLimits::markupRefusal), or the engine reads it so as HTML.
     [[nodiscard]] static bool load(
         QWebPage& page, const QString& markup, const QUrl& baseUrl = QUrl());
     // The same for the bytes of a page file, decoded as decode() does.
@@ -48,14 +46,12 @@ public:
     // gives empty text.
     static QString toXhtml(const QString& markup);
     // Whether the text is well-formed XML whose root is the XHTML html element, nested no
-    // deeper than markup may be (FileLimits::MARKUP_DEPTH) and no longer with its entities in
-    // place than a page may be (FileLimits::PAGE_BYTES).
+    // deeper than markup may be (FileLimits::MARKUP_DEPTH), within a page's limits
+    // (FileLimits::countRefusal).
     static bool isXhtml(const QString& markup);
-    // What toXhtml() changes of the markup beyond its prolog: nothing; markup that is not
-    // well-formed XHTML read as HTML and written as XML; or well-formed XHTML whose document
-    // type declares entities of its own (or other declarations) with them put in place, as
-    // the XML reader reads them, since the prolog every page gets declares none.
-    enum class Rewrite { None, FromHtml, OwnDeclarations };
+    // What toXhtml() changes of the markup beyond its prolog: nothing, or markup that is not
+    // well-formed XHTML read as HTML and written as XML.
+    enum class Rewrite { None, FromHtml };
     static Rewrite rewriteOf(const QString& markup);
 
     // Why markup is not well-formed XHTML, and where the XML parser stopped (from 1).
@@ -70,14 +66,14 @@ public:
     // What keeps markup, as written, from being read as XHTML; a null problem when nothing
     // does. References to the entities that XHTML's document type declares count as
     // well-formed, as the XHTML parser reads them; elements nested deeper than markup may be
-    // (FileLimits) do not, where the element that goes too deep starts, nor entities that
-    // make it longer than a page may be, at its start. The message ends
+    // (FileLimits) do not, where the element that goes too deep starts, nor markup beyond a
+    // page's other limits, at its start. The message ends
     // without a full stop: it is shown inside a sentence of its own.
     static XhtmlProblem xhtmlProblem(const QString& markup);
 
     // The text of a page file's bytes (MarkupReader::pageText: UTF-8 unless a byte-order
     // mark, the width of the first character, the XML declaration or a charset meta entry
-    // says otherwise).
+    // says otherwise); null for a page in an encoding that does not read it.
     static QString decode(const QByteArray& bytes);
 
 #ifdef STORIOLA_WITH_TESTS

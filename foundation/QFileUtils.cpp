@@ -1,6 +1,7 @@
 #include "foundation/QFileUtils.h"
 
 #include "foundation/Constants.h"
+#include "foundation/ContentGate.h"
 #include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/LocalizationUtils.h"
@@ -192,20 +193,21 @@ QByteArray QFileUtils::getContentsAsBytes(const QString& path, qint64 limit)
 
 QString QFileUtils::getContents(const QString& path)
 {
-    return MarkupReader::htmlText(getContentsAsBytes(path));
+    // How far the toolkit's HTML character set detection looks into a file.
+    static const int CHARSET_SCAN_BYTES = 512;
+    const QByteArray bytes = getContentsAsBytes(path);
+    QTextCodec* fallback = QTextCodec::codecForName("ISO-8859-1");
+    return QTextCodec::codecForHtml(bytes.left(CHARSET_SCAN_BYTES), fallback)->toUnicode(bytes);
+}
+
+QString QFileUtils::getPageContents(const QString& path)
+{
+    return MarkupReader::pageText(getContentsAsBytes(path, FileLimits::PAGE_BYTES));
 }
 
 QString QFileUtils::getStyleSheetContents(const QString& path)
 {
-    const QByteArray bytes = getContentsAsBytes(path);
-    if (QTextCodec* marked = QTextCodec::codecForUtfText(bytes, nullptr))
-        return marked->toUnicode(bytes);
-    QTextCodec::ConverterState state;
-    const QString text
-        = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars == 0 && state.remainingChars == 0)
-        return text;
-    return QString::fromLatin1(bytes);
+    return ContentGate::styleSheetText(getContentsAsBytes(path, FileLimits::PAGE_BYTES));
 }
 
 QByteArray QFileUtils::styleSheetBytes(const QString& text)

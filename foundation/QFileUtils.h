@@ -28,10 +28,16 @@ public:
     // is then not read at all.
     static QByteArray getContentsAsBytes(
         const QString& path, qint64 limit = FileLimits::FILE_BYTES);
-    // Decoded as a browser would: byte-order mark, else a meta charset, else ISO 8859-1.
+    // Decoded as a browser would: byte-order mark, else a meta charset, else ISO 8859-1. For
+    // the program's own files (templates, help pages); a book's page or stylesheet is read by
+    // the two below, as every reader of the program reads one.
     static QString getContents(const QString& path);
-    // A stylesheet's text: a byte-order mark names the encoding, else UTF-8; a file that is
-    // not valid UTF-8 is read as ISO 8859-1.
+    // A page of a book: its text as every reader of a page decodes it (MarkupReader::pageText);
+    // empty when it is not read (no regular file, larger than a page may be, or in an encoding
+    // that does not read it).
+    static QString getPageContents(const QString& path);
+    // A stylesheet's text, as every reader of a stylesheet decodes it
+    // (ContentGate::styleSheetText); empty past a stylesheet's limit.
     static QString getStyleSheetContents(const QString& path);
     // The bytes a stylesheet is written as: UTF-8 without byte-order mark.
     static QByteArray styleSheetBytes(const QString& text);

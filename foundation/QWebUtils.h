@@ -1,6 +1,8 @@
 #ifndef STORIOLA_FOUNDATION_QWEBUTILS_H
 #define STORIOLA_FOUNDATION_QWEBUTILS_H
 
+#include "foundation/EngineDocument.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,15 +22,6 @@ public:
     // The type a page is shown as: what the book holds, read by the parser that read it
     // when its scripts were taken out.
     static const QString PAGE_MIME_TYPE;
-    // The policy every shown page carries from the first element of its head on: scripts
-    // come only from the program's resources (no markup of the page, no file of the book,
-    // no handler, no script address), no plug-in content, no media (the engine's media player
-    // opens streams, sockets, files and descriptors by itself), no connection of any kind (a
-    // request by script, a socket) and no form submission.
-    static const QString SCRIPT_POLICY;
-    // The id of the element that carries the policy in a shown page; it is never saved.
-    static const QString SCRIPT_POLICY_ID;
-
     // Appends <link rel="stylesheet" href="qrc:/..." type="text/css"/> to the head.
     static void injectStyleSheet(const QWebElement& element, const QString& resourcePath);
     // Appends one script element per path, in list order, to the head. Scripts added to a
@@ -41,32 +34,19 @@ public:
     // Removes every link whose attribute has the value and appends one new link for href.
     static void deDuplicateLinks(const QWebElement& element, const QString& attributeName,
         const QString& attributeValue, const QString& href);
-    // Takes from the element's document every way in which the page itself could run a
-    // script where the program shows it and injects its own scripts afterwards: script
-    // elements (SVG ones too), event handler attributes ("on..."), script addresses
-    // ("javascript:" and the like) in any attribute, inline documents ("srcdoc", and data
-    // addresses other than the pictures of InlinePictures::isShownPicture on an image's
-    // address, in any attribute and in the CSS of style attributes, style elements and SVG
-    // presentation attributes), stylesheet instructions of the document, object, embed, applet
-    // and frame elements, refresh entries and SVG animations of handlers or addresses. The
-    // engine reads an inline address by itself, past every manager and setting, once the
-    // event loop turns after a load. Inline frames stay, sandboxed: they show their
-    // document without running anything of it. The addresses of audio, video, source and
-    // track elements go too: the engine's media player would open them by itself. Works on a
-    // document loaded with scripts off.
-    static void removePageScripts(const QWebElement& element);
-    // Puts the script policy above into the element's document, as the first element of its
-    // head (of the document, when the page has no head), so that it holds before anything of
-    // the page is read.
-    static void injectScriptPolicy(const QWebElement& element);
-    // The page markup as it is shown: read as XHTML without running or loading anything,
-    // with the page's scripts removed as above, the given program scripts added (in list
-    // order, with the class) and the script policy put first; XHTML text, to be shown as
-    // PAGE_MIME_TYPE. Empty when it cannot be read as XHTML: what is shown must be read by
-    // the same parser that the scripts were taken out on; empty too when its elements nest
-    // deeper than a page may (FileLimits).
-    static QString withoutPageScripts(const QString& markup,
+    // The page markup as it is shown (EngineText::shownPage: read as XHTML, or as HTML and
+    // made XHTML, without running or loading anything; its scripts, handlers, inline documents
+    // and addresses taken out, the given program scripts added, in list order, with the
+    // class; the engine's policy first), to be handed to a view. Null when it is not read
+    // so: beyond a page's limits, or not to be made XHTML.
+    static EngineDocument withoutPageScripts(const QString& markup,
         const QStringList& programScripts = QStringList(), const QString& scriptClass = QString());
+    // The program's own page (HTML of its resources: a template, a help page) with the given
+    // scripts and stylesheets of its resources (":/...") added to its head, in list order, as
+    // HTML text to be handed to a view (EngineMarkup::program). Read in a page that runs and
+    // loads nothing.
+    static QString withProgramResources(const QString& html, const QStringList& scripts,
+        const QString& scriptClass = QString(), const QStringList& styleSheets = QStringList());
     // The markup with every data-app-mrvk-magnify attribute written in single quotes, so that
     // the JSON inside it keeps plain double quotes.
     static QString cleanMrvkAttributes(const QString& markup);

@@ -3,6 +3,7 @@
 #include "foundation/ContentGate.h"
 #include "foundation/FileLimits.h"
 #include "foundation/PictureReader.h"
+#include "foundation/ServedFile.h"
 
 #include <QDir>
 
@@ -18,21 +19,6 @@ Refusal Refusal::tooLarge(qint64 size, qint64 limit)
     return refusal;
 }
 
-Refusal Refusal::entities(const QStringList& names, qint64 limit)
-{
-    Refusal refusal(Kind::EntitiesTooLarge);
-    refusal.m_names = names;
-    refusal.m_limit = limit;
-    return refusal;
-}
-
-Refusal Refusal::defaults(qint64 limit)
-{
-    Refusal refusal(Kind::DefaultsTooLarge);
-    refusal.m_limit = limit;
-    return refusal;
-}
-
 Refusal Refusal::writtenTooLarge(qint64 size, qint64 limit)
 {
     Refusal refusal(Kind::WrittenTooLarge);
@@ -44,6 +30,13 @@ Refusal Refusal::writtenTooLarge(qint64 size, qint64 limit)
 Refusal Refusal::encoding(const QString& name)
 {
     Refusal refusal(Kind::Encoding);
+    refusal.m_path = name;
+    return refusal;
+}
+
+Refusal Refusal::declaredEncoding(const QString& name)
+{
+    Refusal refusal(Kind::DeclaredEncoding);
     refusal.m_path = name;
     return refusal;
 }
@@ -98,22 +91,17 @@ QString Refusal::text() const
         return FileLimits::refusal(m_size, m_limit);
     case Kind::NestedTooDeep:
         return FileLimits::depthClause();
-    case Kind::EntitiesTooLarge:
-        return FileLimits::entityClause(m_names, m_limit);
-    case Kind::DefaultsTooLarge:
-        return tr("the values its document type gives attributes by default make it larger than "
-                  "%1 once they are in place; the program reads no file of its kind whose text, "
-                  "with every entity and default in place, is larger than that")
-            .arg(FileLimits::sizeText(m_limit));
     case Kind::WrittenTooLarge:
         return tr("it would take %1 as the program writes it; the program reads no file of its "
                   "kind larger than %2")
             .arg(FileLimits::sizeText(m_size), FileLimits::sizeText(m_limit));
-    case Kind::DocumentTypeUnread:
-        return tr("its document type holds declarations the program does not read");
     case Kind::Encoding:
         return tr("it is written in %1; the program reads a file of its kind only in UTF-8 or "
                   "UTF-16")
+            .arg(m_path);
+    case Kind::DeclaredEncoding:
+        return tr("its declaration names the encoding %1, which does not read its own first "
+                  "bytes; the program reads no such file")
             .arg(m_path);
     case Kind::OwnDeclarations:
         return tr("its document type declares entities or attributes of its own, which the "
@@ -122,6 +110,13 @@ QString Refusal::text() const
         return ContentGate::markupClause();
     case Kind::OtherContent:
         return ContentGate::otherClause();
+    case Kind::Page:
+        return ServedFile::pageClause();
+    case Kind::InlineAddress:
+        return tr("it gives inline what is no picture the program reads");
+    case Kind::StyleSheetInstruction:
+        return tr("it names a stylesheet instruction (xml-stylesheet), which the program applies "
+                  "to no page");
     case Kind::StyleSheet: {
         const QString path = QDir::toNativeSeparators(m_path);
         if (inner().kind() == Kind::OutsideBook)
@@ -154,6 +149,5 @@ bool Refusal::operator==(const Refusal& other) const
 {
     const bool sameInner = m_inner ? other.m_inner && *m_inner == *other.m_inner : !other.m_inner;
     return m_kind == other.m_kind && m_size == other.m_size && m_limit == other.m_limit
-        && m_pixels == other.m_pixels && m_path == other.m_path && m_names == other.m_names
-        && sameInner;
+        && m_pixels == other.m_pixels && m_path == other.m_path && sameInner;
 }

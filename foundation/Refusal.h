@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
@@ -29,22 +28,24 @@ public:
         TooLarge,
         // its elements nest deeper than FileLimits::MARKUP_DEPTH;
         NestedTooDeep,
-        // its entities make it larger than a file of its kind may be once written (FileLimits);
-        EntitiesTooLarge,
-        // the values its document type gives attributes by default do;
-        DefaultsTooLarge,
-        // its text alone would be, written as the program writes a file (UTF-8 and its mark);
+        // its text would be, written as the program writes a file (UTF-8 and its mark);
         WrittenTooLarge,
-        // its document type holds declarations the count of its size does not read;
-        DocumentTypeUnread,
         // a document of the package's kind in an encoding other than UTF-8 and UTF-16;
         Encoding,
-        // a document of the package's kind whose document type declares anything of its own.
+        // a page whose declaration names an encoding that does not read it (MarkupReader);
+        DeclaredEncoding,
+        // a document whose document type declares anything of its own.
         OwnDeclarations,
         // A file a page asks for (ContentGate): markup, which no page loads as a part of itself;
         Markup,
-        // neither a picture, a font nor a stylesheet.
+        // neither a picture, a font nor a stylesheet;
         OtherContent,
+        // a page, which no page is shown inside (ServedFile);
+        Page,
+        // what a page gives inline that is no picture the program reads (PageCheck);
+        InlineAddress,
+        // a page whose own level holds a stylesheet instruction (xml-stylesheet).
+        StyleSheetInstruction,
         // its own stylesheet, at a path, is not read for the reason within.
         StyleSheet,
         // A picture (told as the picture reader tells it, of a picture):
@@ -69,11 +70,9 @@ public:
     Refusal() = default;
     explicit Refusal(Kind kind);
     static Refusal tooLarge(qint64 size, qint64 limit);
-    // The entities named are those that make the most of it.
-    static Refusal entities(const QStringList& names, qint64 limit);
-    static Refusal defaults(qint64 limit);
     static Refusal writtenTooLarge(qint64 size, qint64 limit);
     static Refusal encoding(const QString& name);
+    static Refusal declaredEncoding(const QString& name);
     static Refusal pictureTooLarge(qint64 size);
     static Refusal tooManyPixels(const QSize& size, qint64 limit);
     static Refusal styleSheet(const QString& path, const Refusal& why);
@@ -96,7 +95,6 @@ private:
     qint64 m_limit = 0;
     QSize m_pixels;
     QString m_path;
-    QStringList m_names;
     std::shared_ptr<const Refusal> m_inner;
 };
 

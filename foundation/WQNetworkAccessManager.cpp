@@ -1,19 +1,16 @@
 #include "foundation/WQNetworkAccessManager.h"
 
 #include "foundation/ContentGate.h"
-#include "foundation/EngineMarkup.h"
 #include "foundation/FileLimits.h"
 #include "foundation/FontRename.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
-#include "foundation/MarkupReader.h"
-#include "foundation/PageLoader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/PictureReader.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/ServedFile.h"
 #include "foundation/UnsavedFiles.h"
 #include "foundation/WQQByteArrayNetworkReply.h"
-#include "foundation/WQQFileNetworkReply.h"
 #include "foundation/WQQRefusedNetworkReply.h"
 #include "foundation/WQQWebViewOptions.h"
 #include "foundation/WQSettings.h"
@@ -49,28 +46,6 @@ QString existingLocalFile(const QUrl& url)
 bool endsWithOneOf(const QString& text, const char* first, const char* second)
 {
     return text.endsWith(QLatin1String(first)) || text.endsWith(QLatin1String(second));
-}
-
-// The file at path opened to be served to a page, when it may be: a regular file, of a kind
-// a page may load (ContentGate: a picture, a font, a stylesheet, decided from its bytes, never
-// from its name), no larger than a file of its kind may be (FileLimits). Its first bytes and
-// its size are all that is read to decide. Null otherwise, with the reason; an empty reason
-// when there is no file to open.
-std::unique_ptr<QFile> openToServe(
-    const QString& path, ContentGate::Verdict* verdict, QString* refusal)
-{
-    auto file = std::make_unique<QFile>();
-    if (!PathUtils::openRegularFile(*file, path)) {
-        if (PathUtils::isSpecialFile(path))
-            *refusal = PictureReader::tr("it is not a regular file");
-        return nullptr;
-    }
-    *verdict = ContentGate::of(file->peek(ContentGate::HEAD_SIZE), file->size());
-    if (!verdict->served()) {
-        *refusal = verdict->why.text();
-        return nullptr;
-    }
-    return file;
 }
 
 // A file that a page may show as a picture: anything but a document, a stylesheet or a font.
@@ -207,14 +182,13 @@ QNetworkReply* WQNetworkAccessManager::createFileRequest(
 {
     // A page only reads a file (the toolkit's own reply for a file would also write one).
     QString refusal = QStringLiteral("a page only reads files");
-    ContentGate::Verdict verdict;
-    // A file of the book that only its next save writes is read where it waits.
-    std::unique_ptr<QFile> file = operation == GetOperation
-        ? openToServe(UnsavedFiles::readable(localFile), &verdict, &refusal)
-        : nullptr;
-    QNetworkReply* reply = file
-        ? servedReply(operation, request, localFile, std::move(file), verdict, &refusal)
-        : nullptr;
+    QNetworkReply* reply = nullptr;
+    if (operation == GetOperation) {
+        // A file of the book that only its next save writes is read where it waits.
+        ServedFile served(UnsavedFiles::readable(localFile));
+        refusal = served.why().text();
+        reply = servedReply(operation, request, localFile, served, &refusal);
+    }
     if (reply)
         return reply;
     logger().warn(
@@ -229,66 +203,37 @@ QNetworkReply* WQNetworkAccessManager::createFileRequest(
 }
 
 QNetworkReply* WQNetworkAccessManager::servedReply(Operation operation,
-    const QNetworkRequest& request, const QString& path, std::unique_ptr<QFile> file,
-    const ContentGate::Verdict& verdict, QString* refusal)
+    const QNetworkRequest& request, const QString& path, ServedFile& served, QString* refusal)
 {
+    if (!served.isServed())
+        return nullptr;
     // A file asked for as a font that holds none is none: it is not handed on as anything
     // else.
-    if (QFileUtils::isFontSuffix(QFileInfo(path).suffix())
-        && verdict.kind != ContentGate::Kind::Font) {
+    const bool font = served.kind() == ContentGate::Kind::Font;
+    if (QFileUtils::isFontSuffix(QFileInfo(path).suffix()) && !font) {
         logger().error(
             QStringLiteral("Unable to rename the font to ") + QFileUtils::createUniqueName());
         *refusal = QStringLiteral("it holds no font");
         return nullptr;
     }
-    if (verdict.kind == ContentGate::Kind::Picture) {
-        auto* reply = new WQQFileNetworkReply(operation, request, std::move(file), this);
-        reply->setContentType(verdict.contentType);
-        return reply;
-    }
-    // A font, a stylesheet and a page are read whole: the first to be renamed, the others to
-    // be served as the text they hold (all within their limits already).
-    const QByteArray bytes = file->readAll();
-    if (bytes.size() != file->size()) {
+    if (!font)
+        return served.reply(operation, request, this);
+    // A font is renamed whole (within a font's limit, which the gate held it to).
+    logger().debug(QStringLiteral("Requested url is a font file. So renaming the font"));
+    logger().debug(QStringLiteral("Changing the font name in the font data"));
+    const QByteArray bytes = served.file()->readAll();
+    QByteArray renamed;
+    if (bytes.size() != served.file()->size()) {
         *refusal = QStringLiteral("it could not be read whole");
         return nullptr;
     }
-    QByteArray served = bytes;
-    if (verdict.kind == ContentGate::Kind::StyleSheet)
-        served = ContentGate::servedStyleSheet(bytes);
-    if (verdict.kind == ContentGate::Kind::Page && !servedPage(bytes, &served, refusal))
-        return nullptr;
-    if (verdict.kind == ContentGate::Kind::Font) {
-        logger().debug(QStringLiteral("Requested url is a font file. So renaming the font"));
-        logger().debug(QStringLiteral("Changing the font name in the font data"));
-    }
-    if (verdict.kind == ContentGate::Kind::Font && !renamedFont(bytes, &served)) {
+    if (!renamedFont(bytes, &renamed)) {
         *refusal = QStringLiteral("its font could not be given a name of its own");
         return nullptr;
     }
-    auto* reply = new WQQByteArrayNetworkReply(operation, request, served, this);
-    reply->setContentType(verdict.contentType);
+    auto* reply = new WQQByteArrayNetworkReply(operation, request, renamed, this);
+    reply->setContentType(QByteArrayLiteral("application/octet-stream"));
     return reply;
-}
-
-bool WQNetworkAccessManager::servedPage(
-    const QByteArray& bytes, QByteArray* served, QString* refusal)
-{
-    // Read as the program reads a page, and served as the program hands a page to the engine:
-    // never its bytes, which the engine would decode by itself, nor its prolog.
-    *refusal = FileLimits::markupRefusal(bytes, FileLimits::PAGE_BYTES);
-    if (!refusal->isEmpty())
-        return false;
-    // Only XHTML: making XHTML of HTML takes a web page of its own, which is not started from
-    // inside the engine's request.
-    const QString text = MarkupReader::pageText(bytes);
-    const QString xhtml = PageLoader::isXhtml(text) ? EngineMarkup::xhtml(text) : QString();
-    if (xhtml.isNull()) {
-        *refusal = QStringLiteral("it is not XHTML");
-        return false;
-    }
-    *served = xhtml.toUtf8();
-    return true;
 }
 
 bool WQNetworkAccessManager::renamedFont(const QByteArray& font, QByteArray* renamed)
@@ -412,20 +357,17 @@ QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
 QNetworkReply* WQNetworkAccessManager::createPictureReply(
     Operation operation, const QNetworkRequest& request, const QString& path, QString* refusal)
 {
-    refusal->clear();
-    ContentGate::Verdict verdict;
-    std::unique_ptr<QFile> file = openToServe(path, &verdict, refusal);
-    if (!file)
+    ServedFile served(path);
+    *refusal = served.why().text();
+    if (!served.isServed())
         return nullptr;
     // A thumbnail is a file of the book like any other: its bytes, not its name, say what it
     // is, and it stands for its picture only when they are a picture the program reads.
-    if (verdict.kind != ContentGate::Kind::Picture) {
-        *refusal = PictureReader(file->peek(PictureReader::HEAD_SIZE)).refusal();
+    if (served.kind() != ContentGate::Kind::Picture) {
+        *refusal = PictureReader(served.file()->peek(PictureReader::HEAD_SIZE)).refusal();
         return nullptr;
     }
-    auto* reply = new WQQFileNetworkReply(operation, request, std::move(file), this);
-    reply->setContentType(verdict.contentType);
-    return reply;
+    return served.reply(operation, request, this);
 }
 
 void WQNetworkAccessManager::tellRefusal(const QString& path, const QString& reason)

@@ -2,6 +2,7 @@
 #define STORIOLA_FOUNDATION_WQNETWORKACCESSMANAGER_H
 
 #include "foundation/ContentGate.h"
+#include "foundation/ServedFile.h"
 
 #include <QMutex>
 #include <QNetworkAccessManager>
@@ -11,8 +12,6 @@
 #include <functional>
 #include <memory>
 
-class QFile;
-
 namespace Velbin {
 namespace Utils {
 
@@ -20,9 +19,10 @@ namespace Utils {
 // (see WQQWebViewOptions): the program's embedded resources, and local files only inside the
 // folder of the open book (none while no book is open). Every refusal is reported through
 // requestRejected(); every local image a page asks for is reported through addImage(), even when it
-// is refused. A file of the book is served only as the kind its bytes make it (ContentGate: a
-// picture the program reads, a font, a stylesheet; never markup, whatever its name), under the
-// type of that kind, so that the engine reads it as that alone: fonts under a fresh family name,
+// is refused. A file of the book is served only as the kind its bytes make it (ServedFile: a
+// picture the program reads, a font, a stylesheet; never markup, whatever its name, not even a
+// page), under the type of that kind, so that the engine reads it as that alone: fonts under a
+// fresh family name,
 // so that a book's font never clashes with an installed one, stylesheets as the gate serves
 // them, and the images of the open book from their thumbnails, each only when its bytes are a
 // picture the program reads (PictureReader). No file larger than its kind may be (FileLimits)
@@ -86,15 +86,10 @@ private:
         QIODevice* outgoingData, bool refused, const QString& suffix);
     QNetworkReply* createDeveloperResourceRequest(const QString& urlText);
     QNetworkReply* createRefusedReply(Operation operation, const QNetworkRequest& request);
-    // The reply for an open file the gate lets through, under the type of its kind: a picture
-    // read a part at a time, a font renamed, a stylesheet as the gate serves it. None when it
+    // The reply for a file served as its kind is (ServedFile), fonts renamed; none when it
     // cannot be made, with the reason.
     QNetworkReply* servedReply(Operation operation, const QNetworkRequest& request,
-        const QString& path, std::unique_ptr<QFile> file, const ContentGate::Verdict& verdict,
-        QString* refusal);
-    // A page's bytes as the engine is handed a page (EngineMarkup); false, with the reason,
-    // for a page the program does not read.
-    static bool servedPage(const QByteArray& bytes, QByteArray* served, QString* refusal);
+        const QString& path, ServedFile& served, QString* refusal);
     // The font under a fresh family name (a WOFF font as it is, which the engine reads
     // itself); false when it cannot be renamed.
     static bool renamedFont(const QByteArray& font, QByteArray* renamed);

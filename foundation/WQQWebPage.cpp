@@ -1,20 +1,19 @@
 #include "foundation/WQQWebPage.h"
 
 #include "foundation/Constants.h"
+#include "foundation/EngineMarkup.h"
+#include "foundation/EngineText.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
-#include "foundation/QWebUtils.h"
 #include "foundation/WQNetworkAccessManager.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
 #include <QWebFrame>
-#include <QWebSettings>
 
 WQ_DECLARE_LOGGER("WQQWebPage")
 
@@ -32,11 +31,12 @@ QString toAscii(const QString& text)
 } // namespace
 
 WQQWebPage::WQQWebPage(QObject* parent)
-    : QWebPage(parent)
+    : EnginePage(parent)
 {
-    // The engine's media player opens what a page's audio or video names by itself (streams,
-    // sockets, files, descriptors), past the network access manager: no page plays media.
-    settings()->setAttribute(QWebSettings::MediaEnabled, false);
+    connect(this, &EnginePage::navigationRefused, this, [](const QUrl& target) {
+        logger().info(QStringLiteral("A page's own navigation to %1 was refused")
+                          .arg(target.toString().left(200)));
+    });
 }
 
 WQQWebPage::~WQQWebPage() = default;
@@ -55,73 +55,18 @@ void WQQWebPage::javaScriptConsoleMessage(
                               .arg(message, QString::number(lineNumber), sourceId)));
 }
 
-namespace {
-// The address of the document the program last gave a frame.
-const char* const PROGRAM_ADDRESS = "wqProgramAddress";
-
-QUrl documentAddress(const QUrl& url)
+bool WQQWebPage::takesOverNavigation(QWebFrame* frame, const QUrl& target, NavigationType type)
 {
-    return url.adjusted(QUrl::RemoveFragment);
-}
-} // namespace
-
-template <class Load> void WQQWebPage::programLoad(QWebFrame* frame, const QUrl& address, Load load)
-{
-    if (!frame)
-        return;
-    frame->setProperty(PROGRAM_ADDRESS,
-        documentAddress(address.isEmpty() ? QUrl(QStringLiteral("about:blank")) : address));
-    auto* page = qobject_cast<WQQWebPage*>(frame->page());
-    QWebFrame* const previous = page ? page->m_programFrame : nullptr;
-    if (page)
-        page->m_programFrame = frame;
-    load();
-    if (page)
-        page->m_programFrame = previous;
-}
-
-void WQQWebPage::setHtml(QWebFrame* frame, const QString& html, const QUrl& baseUrl)
-{
-    programLoad(frame, baseUrl, [&] { frame->setHtml(html, baseUrl); });
-}
-
-void WQQWebPage::setContent(
-    QWebFrame* frame, const QByteArray& data, const QString& mimeType, const QUrl& baseUrl)
-{
-    programLoad(frame, baseUrl, [&] { frame->setContent(data, mimeType, baseUrl); });
-}
-
-void WQQWebPage::load(QWebFrame* frame, const QUrl& url)
-{
-    programLoad(frame, url, [&] { frame->load(url); });
-}
-
-bool WQQWebPage::acceptNavigationRequest(
-    QWebFrame* frame, const QNetworkRequest& request, NavigationType type)
-{
-    const QUrl target = request.url();
-    if (frame && frame == m_programFrame)
-        return QWebPage::acceptNavigationRequest(frame, request, type);
-    if (m_scriptFreeFrames && type == NavigationTypeOther && frame && frame != mainFrame()
-        && target.isLocalFile()
-        && QFileUtils::isHtmlSuffix(QFileInfo(target.toLocalFile()).suffix())) {
-        const QPointer<QWebFrame> placed(frame);
-        QTimer::singleShot(0, this, [this, placed, target] {
-            if (placed)
-                showWithoutScripts(placed, target);
-        });
+    if (!m_scriptFreeFrames || type != NavigationTypeOther || !frame || frame == mainFrame()
+        || !target.isLocalFile()
+        || !QFileUtils::isHtmlSuffix(QFileInfo(target.toLocalFile()).suffix()))
         return false;
-    }
-    // A jump to a mark of the document the program gave the frame; the page's own base
-    // address has no say in what that document is.
-    if (frame && target.hasFragment()) {
-        const QUrl given = frame->property(PROGRAM_ADDRESS).toUrl();
-        if (!given.isEmpty() && documentAddress(target) == given)
-            return QWebPage::acceptNavigationRequest(frame, request, type);
-    }
-    logger().info(
-        QStringLiteral("A page's own navigation to %1 was refused").arg(target.toString()));
-    return false;
+    const QPointer<QWebFrame> placed(frame);
+    QTimer::singleShot(0, this, [this, placed, target] {
+        if (placed)
+            showWithoutScripts(placed, target);
+    });
+    return true;
 }
 
 void WQQWebPage::setFrameMarkups(const QHash<QString, QString>& markups)
@@ -137,20 +82,18 @@ void WQQWebPage::showWithoutScripts(QWebFrame* frame, const QUrl& url)
     const QString book = Velbin::Utils::WQNetworkAccessManager::bookFolder();
     const auto given = m_frameMarkups.constFind(QDir::cleanPath(path));
     const bool inside = !book.isEmpty() && PathUtils::isInsideFolder(book, path);
-    QString markup;
+    EngineDocument document;
     if (inside && (given != m_frameMarkups.constEnd() || QFileInfo(path).isFile())) {
         const QPointer<QWebFrame> placed(frame);
-        // Read without running anything, in a nested event loop that may take the frame.
-        markup = Velbin::QWebUtils::withoutPageScripts(
-            given != m_frameMarkups.constEnd() ? given.value() : QFileUtils::getContents(path));
+        // Read as every page is shown; a page made XHTML is read in a page of its own, which
+        // may let the frame go.
+        document = EngineText::shownPage(
+            given != m_frameMarkups.constEnd() ? given.value() : QFileUtils::getPageContents(path));
         if (!placed)
             return;
     } else {
         logger().warn(
             QStringLiteral("A frame was not given %1: it lies outside the open book").arg(path));
     }
-    if (markup.isEmpty())
-        setContent(frame, QByteArray(), QStringLiteral("text/html"), url);
-    else
-        setContent(frame, markup.toUtf8(), Velbin::QWebUtils::PAGE_MIME_TYPE, url);
+    setDocument(frame, document.isNull() ? EngineMarkup::empty() : document, url);
 }

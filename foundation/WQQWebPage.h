@@ -1,34 +1,25 @@
 #ifndef STORIOLA_FOUNDATION_WQQWEBPAGE_H
 #define STORIOLA_FOUNDATION_WQQWEBPAGE_H
 
-#include <QByteArray>
+#include "foundation/EnginePage.h"
+
 #include <QHash>
 #include <QString>
 #include <QUrl>
-#include <QWebPage>
 
 class QWebFrame;
 
-// The page of every web view of the program: script alerts become message boxes and script
-// console lines go to the log, never to the user. A frame of the page shows only what the
-// program puts into it through the loads below: links, form submissions, refresh entries,
-// scripts, history steps and frames the markup opens by itself are refused (a jump to a mark
-// of the document the program gave the frame excepted), so that no other document, with
-// scripts of its own, takes the place of the one the program loaded.
-class WQQWebPage : public QWebPage
+// The page of every web view of the program: an engine page (EnginePage: it takes only the
+// documents the program hands it, and refuses every navigation the program did not start);
+// script alerts become message boxes and script console lines go to the log, never to the
+// user.
+class WQQWebPage : public EnginePage
 {
     Q_OBJECT
 
 public:
     explicit WQQWebPage(QObject* parent = nullptr);
     ~WQQWebPage() override;
-
-    // The program's own loads into a frame. Any frame takes them; a frame of this kind of
-    // page takes no other. An empty base address stands for "about:blank".
-    static void setHtml(QWebFrame* frame, const QString& html, const QUrl& baseUrl = QUrl());
-    static void setContent(QWebFrame* frame, const QByteArray& data,
-        const QString& mimeType = QString(), const QUrl& baseUrl = QUrl());
-    static void load(QWebFrame* frame, const QUrl& url);
 
     // For templates that show book pages in frames by their address: a frame of the page
     // that goes to an HTML file shows, one turn of the event loop later, that file's markup
@@ -43,17 +34,13 @@ protected:
     void javaScriptAlert(QWebFrame* frame, const QString& message) override;
     void javaScriptConsoleMessage(
         const QString& message, int lineNumber, const QString& sourceId) override;
-    bool acceptNavigationRequest(
-        QWebFrame* frame, const QNetworkRequest& request, NavigationType type) override;
+    bool takesOverNavigation(QWebFrame* frame, const QUrl& target, NavigationType type) override;
 
 private:
-    template <class Load> static void programLoad(QWebFrame* frame, const QUrl& address, Load load);
     void showWithoutScripts(QWebFrame* frame, const QUrl& url);
 
     bool m_scriptFreeFrames = false;
     QHash<QString, QString> m_frameMarkups;
-    // The frame that the program gives a document now.
-    QWebFrame* m_programFrame = nullptr;
 };
 
 #endif

@@ -55,19 +55,14 @@ void WQQWebView::setPage(QWebPage* page)
     QWebView::setPage(page);
 }
 
-void WQQWebView::setHtml(const QString& html, const QUrl& baseUrl)
+void WQQWebView::setDocument(const EngineDocument& document, const QUrl& baseUrl)
 {
-    WQQWebPage::setHtml(page()->mainFrame(), html, baseUrl);
+    EnginePage::setDocument(page()->mainFrame(), document, baseUrl);
 }
 
-void WQQWebView::setContent(const QByteArray& data, const QString& mimeType, const QUrl& baseUrl)
+bool WQQWebView::setResource(const QString& resourcePath)
 {
-    WQQWebPage::setContent(page()->mainFrame(), data, mimeType, baseUrl);
-}
-
-void WQQWebView::load(const QUrl& url)
-{
-    WQQWebPage::load(page()->mainFrame(), url);
+    return EnginePage::setResource(page()->mainFrame(), resourcePath);
 }
 
 void WQQWebView::setLoadOptions(int loadOptions)

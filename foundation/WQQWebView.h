@@ -1,6 +1,7 @@
 #ifndef STORIOLA_FOUNDATION_WQQWEBVIEW_H
 #define STORIOLA_FOUNDATION_WQQWEBVIEW_H
 
+#include "foundation/EngineDocument.h"
 #include "foundation/WQQWebViewOptions.h"
 
 #include <QWebView>
@@ -33,13 +34,18 @@ public:
     ~WQQWebView() override;
 
     void setPage(QWebPage* page);
-    // The loads of QWebView, as the program's own loads (WQQWebPage): the only way a
-    // document gets into the view's main frame.
-    void setHtml(const QString& html, const QUrl& baseUrl = QUrl());
+    // The only ways a document gets into the view's main frame (EnginePage): a document
+    // EngineMarkup made, or the program's own page at a resource path.
+    void setDocument(const EngineDocument& document, const QUrl& baseUrl = QUrl());
+    bool setResource(const QString& resourcePath);
+    // The view's own loads would hand the engine a document that is no EngineDocument: none
+    // compiles (the page would refuse them anyway).
+    void setHtml(const QString& html, const QUrl& baseUrl = QUrl()) = delete;
     void setContent(
-        const QByteArray& data, const QString& mimeType = QString(), const QUrl& baseUrl = QUrl());
-    void load(const QUrl& url);
-    void setUrl(const QUrl& url) { load(url); }
+        const QByteArray& data, const QString& mimeType = QString(), const QUrl& baseUrl = QUrl())
+        = delete;
+    void load(const QUrl& url) = delete;
+    void setUrl(const QUrl& url) = delete;
     // Only a manager of the program's own kind follows the option.
     void setLoadOptions(int loadOptions);
     QNetworkAccessManager* networkAccessManager() const { return m_networkAccessManager; }

@@ -1,6 +1,7 @@
 #include "layout/EngineFormDocument.h"
 
 #include "foundation/DomWriter.h"
+#include "foundation/EngineMarkup.h"
 #include "foundation/PageLoader.h"
 
 #include <QDomDocument>
@@ -246,7 +247,7 @@ QString EngineFormDocument::toXhtml() const
 {
     if (!m_root)
         return QString();
-    QString out = PageLoader::XML_DECLARATION + QLatin1Char('\n') + PageLoader::XHTML_DOCTYPE
+    QString out = EngineMarkup::XML_DECLARATION + QLatin1Char('\n') + EngineMarkup::XHTML_DOCTYPE
         + QLatin1Char('\n');
     write(*m_root, out);
     return out;

@@ -819,18 +819,12 @@ QString KidsBookPageLayout::getDesignHTML()
     return endingWithTheBody(view->page()->mainFrame()->toHtml());
 }
 
-void KidsBookPageLayout::removeScripts(QWebElement& element)
-{
-    QWebUtils::removePageScripts(element);
-}
-
 void KidsBookPageLayout::modifyForDesignMode(QWebElement& element)
 {
-    // The design view runs scripts: only the ones injected now may be in the page.
-    removeScripts(element);
+    // The design view runs scripts: only the ones injected now run there, since the view shows
+    // the page as every page is shown (EngineMarkup::shown), which takes out every other.
     const QStringList scripts = ScriptUtils::getScriptList(EDIT_LOADER_SCRIPT, QStringList());
     QWebUtils::injectScriptTags(element, scripts, INJECTED_SCRIPT);
-    QWebUtils::injectScriptPolicy(element);
     WebStyleLinks links(element);
     stripCreatedStyleSheet(links);
     if (page)

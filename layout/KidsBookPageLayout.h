@@ -99,9 +99,6 @@ public:
     // Makes sure the left or only side's image is prepared or being prepared.
     void scaleImageIfNeeded();
 
-    // Removes every script element of the document; scripts a page brings must not run in
-    // the program's script-enabled views.
-    static void removeScripts(QWebElement& element);
     // A side's picture is the background of the first element of its class.
     QString sideSelector(PageSide side) const override;
 #ifdef STORIOLA_WITH_TESTS

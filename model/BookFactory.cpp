@@ -172,6 +172,18 @@ FixedLayoutBook* BookFactory::getBook(const QString& opfPath, const QAtomicInt* 
         delete book;
         return nullptr;
     }
+    // A package that every save would refuse is not opened: the author's edits could never
+    // reach the disk.
+    const Refusal unsaveable = book->packageSaveRefusal();
+    if (!unsaveable.isNull()) {
+        delete book;
+        logger().error(
+            QStringLiteral("Package %1 could not be saved: %2").arg(opfPath, unsaveable.text()));
+        emit emitConsoleMessage(tr("The book %1 cannot be opened: its package could not be "
+                                   "read (%2).")
+                                    .arg(shownPath, unsaveable.text().toHtmlEscaped()));
+        return nullptr;
+    }
     Metrics::MetricManager::getInstance()->setFeature(Metrics::MetricFeature::KIDS);
     timer.commit();
     return book;

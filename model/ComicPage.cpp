@@ -326,12 +326,11 @@ void ComicPage::getRegionMagnificationStyle(
 void ComicPage::modifyForDesignMode(QWebElement& document)
 {
     logger().info(QStringLiteral("Modifying HTML for design view"));
-    // Only the program's scripts, marked as injected, may run in the design view.
-    QWebUtils::removePageScripts(document);
+    // Only the program's scripts may run in the design view: the view shows the page as every
+    // page is shown (EngineMarkup::shown), which takes out every other.
     QWebUtils::injectScriptTags(document,
         ScriptUtils::getScriptList(COMIC_EDIT_SCRIPT, QStringList()),
         KidsBookPageLayout::INJECTED_SCRIPT);
-    QWebUtils::injectScriptPolicy(document);
     WebStyleLinks links(document);
     appendBookLevelLinkTag(links);
     stripCreatedStyleSheet(links);

@@ -1269,6 +1269,19 @@ void FixedLayoutBook::prepareSave()
     saveBookMetadata();
 }
 
+Refusal FixedLayoutBook::packageSaveRefusal()
+{
+    if (!opfDocument)
+        return Refusal();
+    // Put in as the save puts them in, in memory only: nothing is written until a save.
+    prepareSave();
+    addLogManifestItem();
+    const qint64 written = PackageUtils::documentBytes(*opfDocument).size();
+    return written > FileLimits::PACKAGE_BYTES
+        ? Refusal::writtenTooLarge(written, FileLimits::PACKAGE_BYTES)
+        : Refusal();
+}
+
 bool FixedLayoutBook::stageOwnFiles(BookSave& /*save*/)
 {
     return true;

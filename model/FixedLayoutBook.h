@@ -64,6 +64,11 @@ public:
     // anything could not be written. A save that goes on from the event loop (SteppedSave)
     // takes the same steps.
     virtual bool save();
+    // Why an opened book's package could not be saved: a save writes it with the book's
+    // metadata (prepareSave) and its log's item, which it puts in now as the save would, and
+    // it would then be larger than a package may be. A null refusal when it can be saved, so
+    // that no book the program opens is one whose saves all fail.
+    Refusal packageSaveRefusal();
     virtual void setPageImageFolder(const QString& folder);
     virtual BookType getType() const = 0;
     // An empty page of the kind at the index; null for a type other than 0, 1 and 2.

@@ -148,11 +148,6 @@ QString Page::formNoteOfFile(const QString& path) const
         return tr("%1 was saved as XHTML: its file held HTML, which the program reads and "
                   "writes as XHTML.")
             .arg(getName().toHtmlEscaped());
-    case PageLoader::Rewrite::OwnDeclarations:
-        return tr("%1 was saved with the entities that its document type declared written out "
-                  "where they were used: the program writes every page with the XHTML document "
-                  "type.")
-            .arg(getName().toHtmlEscaped());
     case PageLoader::Rewrite::None:
         break;
     }

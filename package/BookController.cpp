@@ -6,6 +6,7 @@
 #include "foundation/FileLimits.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/PageCheck.h"
 #include "foundation/SystemUtils.h"
 #include "foundation/WQSettings.h"
 #include "mainwindow/BusyRunner.h"
@@ -20,6 +21,7 @@
 #include "package/FixedLayoutBookValidator.h"
 #include "package/GrevlinBuilder.h"
 #include "package/OpenBookThread.h"
+#include "package/TOCDocument.h"
 #include "package/ValidationResultDialog.h"
 #include "package/VelbinPreviewerHelper.h"
 #include "services/CounterMetric.h"
@@ -692,6 +694,17 @@ void BookController::buildVJ5(const QString& targetPath)
         emit forceShowConsole();
         return;
     }
+    // Nor does it pack a page that the program does not show whole, as saved: the author
+    // learns which, and why, in her language, before the compiler is started.
+    const QString loads = pageLoadsRefusal();
+    if (!loads.isEmpty()) {
+        logger().error(QStringLiteral("Not built: %1").arg(loads));
+        emit consoleMessage(
+            loads.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>")));
+        emit forceShowConsole();
+        DialogUtils::plainMessage(nullptr, QMessageBox::Warning, Velbin::APP_LONG_NAME, loads);
+        return;
+    }
     validateBook();
     ScopedTimer timer(&TimerMetric::EXPORT_VJ5);
     emit forceShowConsole();
@@ -748,6 +761,42 @@ QString BookController::unreadFilesRefusal() const
                   .arg(styleSheets.join(QLatin1Char('\n')),
                       FileLimits::sizeText(FileLimits::PAGE_BYTES));
     return text;
+}
+
+QString BookController::pageLoadsRefusal() const
+{
+    const QString folder = m_book->getBookFolder();
+    QStringList pages;
+    for (unsigned i = 0; i < unsigned(m_book->getPageCount()); ++i)
+        pages << m_book->getPage(i)->getHTMLPath();
+    // The table of contents is read as a page is, whether the spine lists it or not.
+    if (TOCDocument* toc = m_book->getTocDocument()) {
+        const QString tocPage = toc->getTocPagePath();
+        if (!tocPage.isEmpty() && !pages.contains(tocPage) && QFileInfo(tocPage).isFile())
+            pages << tocPage;
+    }
+    const QDir book(folder);
+    QStringList lines;
+    for (const QString& page : qAsConst(pages)) {
+        for (const PageCheck::Problem& problem : PageCheck::of(folder, page)) {
+            const QString name = QDir::toNativeSeparators(book.relativeFilePath(page));
+            if (problem.loaded.isEmpty()) {
+                lines << tr("%1: %2").arg(name, problem.why.text());
+            } else {
+                const QString loaded = QFileInfo(problem.loaded).isAbsolute()
+                    ? QDir::toNativeSeparators(book.relativeFilePath(problem.loaded))
+                    : problem.loaded;
+                lines << tr("%1 loads %2: %3").arg(name, loaded, problem.why.text());
+            }
+        }
+    }
+    if (lines.isEmpty())
+        return QString();
+    return tr("The book was not built, because the program does not show these pages whole, "
+              "and the book compiler would not pack them.")
+        + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+        + tr("Take out of such a page what it loads, in the HTML tab, or delete the page in the "
+             "Page Manager.");
 }
 
 bool BookController::lastBuildSucceeded()

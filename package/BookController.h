@@ -142,6 +142,9 @@ private:
     // Why the open book is not built as it is, for the author: the files of it that the
     // program does not read, each with what to do; empty when it reads them all.
     QString unreadFilesRefusal() const;
+    // Why the book is not built for what its saved pages load (PageCheck: what the compiler
+    // refuses a page for), in the interface language, page by page; empty when nothing.
+    QString pageLoadsRefusal() const;
     void showFeasibilityAlert(const QString& first, const QString& second);
     QString chooseBookFile();
     // Whether saveBook would have anything to save.

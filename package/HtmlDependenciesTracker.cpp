@@ -1,11 +1,12 @@
 #include "package/HtmlDependenciesTracker.h"
 #include "foundation/PathUtils.h"
 
-#include "foundation/EngineMarkup.h"
+#include "foundation/EnginePage.h"
+#include "foundation/EngineText.h"
 #include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
-#include "foundation/WQQByteArrayNetworkReply.h"
+#include "foundation/ServedFile.h"
 #include "foundation/WQQFileNetworkReply.h"
 
 #include <QFile>
@@ -26,13 +27,10 @@ HtmlDependenciesTracker::HtmlDependenciesTracker(
     , m_targetFolder(targetFolder)
 { }
 
-void HtmlDependenciesTracker::attachTo(QWebPage* page)
+void HtmlDependenciesTracker::attachTo(EnginePage* page)
 {
     QWebSettings* settings = page->settings();
     settings->setAttribute(QWebSettings::JavascriptEnabled, false);
-    settings->setAttribute(QWebSettings::PluginsEnabled, false);
-    settings->setAttribute(QWebSettings::JavaEnabled, false);
-    settings->setAttribute(QWebSettings::MediaEnabled, false);
     page->setNetworkAccessManager(this);
     setParent(page);
     m_page = page;
@@ -41,17 +39,15 @@ void HtmlDependenciesTracker::attachTo(QWebPage* page)
 bool HtmlDependenciesTracker::loadPage(QString* refusal)
 {
     QByteArray bytes;
-    QString why;
-    const QString xhtml
-        = m_page && FileLimits::readMarkup(m_sourcePagePath, FileLimits::PAGE_BYTES, &bytes, &why)
-        ? EngineMarkup::xhtml(Velbin::PageLoader::toXhtml(Velbin::PageLoader::decode(bytes)))
-        : QString();
+    Refusal why;
+    EngineDocument shown;
+    if (m_page && FileLimits::readMarkup(m_sourcePagePath, FileLimits::PAGE_BYTES, &bytes, &why))
+        shown = EngineText::shownPage(Velbin::PageLoader::decode(bytes), {}, {}, &why);
     if (refusal)
-        *refusal = why;
-    if (xhtml.isNull())
+        *refusal = why.text();
+    if (shown.isNull())
         return false;
-    m_page->mainFrame()->setContent(xhtml.toUtf8(), QStringLiteral("application/xhtml+xml"),
-        QUrl::fromLocalFile(m_sourcePagePath));
+    EnginePage::setDocument(m_page->mainFrame(), shown, QUrl::fromLocalFile(m_sourcePagePath));
     return true;
 }
 
@@ -69,10 +65,10 @@ QNetworkReply* HtmlDependenciesTracker::createRequest(
     const QString pageFolder = QFileInfo(m_sourcePagePath).absolutePath();
     const QString relative = QDir(pageFolder).relativeFilePath(localPath);
     const bool page = localPath == m_sourcePagePath;
-    if (page) {
-        logger().debug(QStringLiteral("Ignored file %1").arg(localPath));
-    } else if (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../"))
-        || QDir::isAbsolutePath(relative) || !PathUtils::isInsideFolder(pageFolder, localPath)) {
+    if (!page
+        && (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../"))
+            || QDir::isAbsolutePath(relative)
+            || !PathUtils::isInsideFolder(pageFolder, localPath))) {
         // Neither copied nor shown: the page reads nothing of the author's other files.
         logger().warn(
             QStringLiteral("Refused copying %1: it lies outside %2").arg(localPath, pageFolder));
@@ -80,43 +76,37 @@ QNetworkReply* HtmlDependenciesTracker::createRequest(
     }
     // The file is read here once, as a regular file only, and what is read is both copied
     // and shown: nothing else opens it, so that nothing waits on a named pipe. It is served
-    // only as the kind its bytes make it (ContentGate: a picture, a font, a stylesheet; never
-    // markup), under that kind's type, and not at all beyond the limit of its kind; a picture
-    // or a font is read a part at a time as the page takes it.
-    auto file = std::make_unique<QFile>();
-    if (page || !PathUtils::openRegularFile(*file, localPath)) {
-        if (PathUtils::isSpecialFile(localPath))
-            logger().warn(
-                QStringLiteral("Refused copying %1: it is not a regular file").arg(localPath));
-        else if (!page)
+    // only as the kind its bytes make it (ServedFile: a picture, a font, a stylesheet; never
+    // markup, not even a page), under that kind's type, and not at all beyond the limit of its
+    // kind; a picture or a font is read a part at a time as the page takes it.
+    if (page) {
+        logger().debug(QStringLiteral("Ignored file %1").arg(localPath));
+        return refused(operation);
+    }
+    ServedFile served(localPath);
+    if (!served.isServed()) {
+        if (served.why().isNull())
             logger().warn(
                 QStringLiteral("Failed copying %1 to %2").arg(localPath, targetOf(relative)));
+        else
+            logger().warn(
+                QStringLiteral("Refused copying %1: %2").arg(localPath, served.why().text()));
         return refused(operation);
     }
-    const ContentGate::Verdict verdict
-        = ContentGate::of(file->peek(ContentGate::HEAD_SIZE), file->size());
-    if (!verdict.served()) {
-        logger().warn(QStringLiteral("Refused copying %1: %2").arg(localPath, verdict.why.text()));
-        return refused(operation);
-    }
-    if (verdict.kind == ContentGate::Kind::StyleSheet)
-        return styleSheetReply(operation, request, std::move(file), localPath, relative, verdict);
-    auto* reply = new Velbin::Utils::WQQFileNetworkReply(operation, request, std::move(file), this);
-    reply->setContentType(verdict.contentType);
-    copyDependency(localPath, relative, reply);
+    if (served.kind() == ContentGate::Kind::StyleSheet)
+        return styleSheetReply(operation, request, served, localPath, relative);
+    QNetworkReply* reply = served.reply(operation, request, this);
+    if (auto* fileReply = qobject_cast<Velbin::Utils::WQQFileNetworkReply*>(reply))
+        copyDependency(localPath, relative, fileReply);
     return reply;
 }
 
 QNetworkReply* HtmlDependenciesTracker::styleSheetReply(Operation operation,
-    const QNetworkRequest& request, std::unique_ptr<QFile> file, const QString& localPath,
-    const QString& relative, const ContentGate::Verdict& verdict)
+    const QNetworkRequest& request, ServedFile& served, const QString& localPath,
+    const QString& relative)
 {
     // Read whole (within a stylesheet's limit): copied as it is, served as the gate serves it.
-    const QByteArray bytes = file->readAll();
-    if (bytes.size() != file->size()) {
-        logger().warn(QStringLiteral("Failed copying %1 to %2").arg(localPath, targetOf(relative)));
-        return refused(operation);
-    }
+    const QByteArray bytes = served.styleSheetBytes();
     const QString target = targetOf(relative);
     if (PathUtils::isInsideFolder(m_targetFolder.absolutePath(), target)
         && QDir().mkpath(QFileInfo(target).absolutePath())) {
@@ -134,10 +124,7 @@ QNetworkReply* HtmlDependenciesTracker::styleSheetReply(Operation operation,
         logger().warn(QStringLiteral("Refused copying %1 to %2: it lies outside %3")
                           .arg(localPath, target, m_targetFolder.absolutePath()));
     }
-    auto* reply = new Velbin::Utils::WQQByteArrayNetworkReply(
-        operation, request, ContentGate::servedStyleSheet(bytes), this);
-    reply->setContentType(verdict.contentType);
-    return reply;
+    return served.reply(operation, request, this);
 }
 
 QNetworkReply* HtmlDependenciesTracker::refused(Operation operation)

@@ -6,11 +6,8 @@
 #include <QDir>
 #include <QNetworkAccessManager>
 
-#include <memory>
-
-class QFile;
-
-class QWebPage;
+class EnginePage;
+class ServedFile;
 
 namespace Velbin {
 namespace Utils {
@@ -35,15 +32,15 @@ class HtmlDependenciesTracker : public QNetworkAccessManager
 public:
     HtmlDependenciesTracker(const QString& sourcePagePath, const QDir& targetFolder);
 
-    // Makes this the page's network access manager, with scripts, plug-ins and media turned
-    // off so that the page cannot ask for files beyond those its markup names, nor reach
-    // anything past this manager. The page owns the tracker from then on.
-    void attachTo(QWebPage* page);
+    // Makes this the page's network access manager, with scripts turned off (an engine page
+    // has no plug-ins and no media) so that the page cannot ask for files beyond those its
+    // markup names, nor reach anything past this manager. The page owns the tracker from
+    // then on.
+    void attachTo(EnginePage* page);
     // Reads the source page as the program reads a page and hands the page it is attached to
-    // that text as XHTML (its entities counted and in place, its prolog the program's, its
-    // inline addresses pictures only), never the file by its address: the engine finds what
-    // the page loads by loading it through this tracker. False, with the reason in refusal,
-    // when the page is not read; nothing is loaded then.
+    // that text as every page is shown (EngineText::shownPage), never the file by its address:
+    // the engine finds what the page loads by loading it through this tracker. False, with the
+    // reason in refusal, when the page is not read; nothing is loaded then.
     bool loadPage(QString* refusal = nullptr);
 
 signals:
@@ -59,8 +56,7 @@ private:
     QNetworkReply* refused(Operation operation);
     // The stylesheet at relative, copied as it is and served as the gate serves it.
     QNetworkReply* styleSheetReply(Operation operation, const QNetworkRequest& request,
-        std::unique_ptr<QFile> file, const QString& localPath, const QString& relative,
-        const ContentGate::Verdict& verdict);
+        ServedFile& served, const QString& localPath, const QString& relative);
     // Where a file at relative (its place under the page's folder) is copied to.
     QString targetOf(const QString& relative) const;
     // The file at localPath, as the reply reads it, written at its place in the target folder.
@@ -73,7 +69,7 @@ private:
 
     QString m_sourcePagePath;
     QDir m_targetFolder;
-    QWebPage* m_page = nullptr;
+    EnginePage* m_page = nullptr;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "package/Quib.h"
 #include "package/QuibImporter.h"
 
+#include "foundation/EnginePage.h"
 #include "foundation/Logger.h"
 
 #include <QDir>
@@ -60,10 +61,12 @@ void PackageImportHooks::copyDependencies(
     const QString& htmlPath, const QString& targetFolder, const QFileUtils::Reporter& report)
 {
     auto* view = new QWebView;
+    auto* page = new EnginePage(view);
+    view->setPage(page);
     auto* tracker = new HtmlDependenciesTracker(htmlPath, QDir(targetFolder));
     if (report)
         QObject::connect(tracker, &HtmlDependenciesTracker::emitConsoleMessage, report);
-    tracker->attachTo(view->page());
+    tracker->attachTo(page);
     QObject::connect(view, &QWebView::loadFinished, view, &QObject::deleteLater);
     QString refusal;
     if (tracker->loadPage(&refusal))

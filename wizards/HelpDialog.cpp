@@ -2,6 +2,7 @@
 
 #include "foundation/Constants.h"
 #include "foundation/DesktopUtils.h"
+#include "foundation/EngineMarkup.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
@@ -69,21 +70,9 @@ void HelpDialog::setText(const QString& text)
 
 void HelpDialog::setHtml(const QString& html)
 {
-    const QUrl base = QUrl::fromLocalFile(
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("help.html")));
-    QString withScripts;
-    {
-        // The scratch page goes before the view loads the result: its stylesheet and picture
-        // loads, cancelled as it goes, must not be the ones the view shares.
-        QWebPage scratch;
-        scratch.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
-        scratch.mainFrame()->setHtml(html, base);
-        const QWebElement document = scratch.mainFrame()->documentElement();
-        Velbin::QWebUtils::injectScriptTags(document,
-            Velbin::ScriptUtils::getScriptList(QString::fromLatin1(HELP_SCRIPT), {}), QString());
-        withScripts = document.toOuterXml();
-    }
-    m_ui->webView->setHtml(withScripts, QUrl());
+    const QString withScripts = Velbin::QWebUtils::withProgramResources(
+        html, Velbin::ScriptUtils::getScriptList(QString::fromLatin1(HELP_SCRIPT), {}));
+    m_ui->webView->setDocument(EngineMarkup::program(withScripts));
 }
 
 void HelpDialog::initBridge()

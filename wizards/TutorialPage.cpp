@@ -1,5 +1,7 @@
 #include "wizards/TutorialPage.h"
 
+#include "foundation/EngineMarkup.h"
+#include "foundation/WQQWebView.h"
 #include "wizards/HelpDialog.h"
 
 #include <QUrl>
@@ -8,13 +10,16 @@
 
 TutorialPage::TutorialPage(QWidget* parent)
     : QWizardPage(parent)
-    , m_view(new QWebView(this))
+    , m_view(nullptr)
 {
     setTitle(tr("Create a New Kids' Book"));
     setSubTitle(tr("Getting Started"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(600, 540);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_view);
-    m_view->setHtml(HelpDialog::helpPage(QStringLiteral("new-kids-book.html")), QUrl());
+    auto* view = new Velbin::Utils::WQQWebView(this);
+    m_view = view;
+    layout->addWidget(view);
+    view->setDocument(
+        EngineMarkup::program(HelpDialog::helpPage(QStringLiteral("new-kids-book.html"))));
 }

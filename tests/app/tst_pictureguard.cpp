@@ -3,6 +3,7 @@
 #include "common/SignalWaiter.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "foundation/EnginePage.h"
 #include "foundation/PictureGuard.h"
 #include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
@@ -262,9 +263,11 @@ private slots:
         WQQWebView view(nullptr, 0);
         view.resize(800, 600);
         SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
-        WQQWebPage::setHtml(view.page()->mainFrame(),
-            "<html><body style=\"margin: 0\">" + body + "</body></html>",
-            QUrl::fromLocalFile(m_dir.filePath("book/page.html")));
+        // Past the door, which would give the engine none of the inline pictures: the guard
+        // holds alone.
+        EnginePage::setContentAsGiven(view.page()->mainFrame(),
+            QString("<html><body style=\"margin: 0\">" + body + "</body></html>").toUtf8(),
+            QStringLiteral("text/html"), QUrl::fromLocalFile(m_dir.filePath("book/page.html")));
         QVERIFY(loaded.wait(LOAD_TIMEOUT_MS));
         QTRY_VERIFY(drawn(view).pixelColor(10, 10) == QColor(Qt::green)
             && drawn(view).pixelColor(10, 30) == QColor(Qt::green));

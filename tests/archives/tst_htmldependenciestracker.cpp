@@ -1,9 +1,11 @@
 #include "common/AccessWatch.h"
+#include "common/InlineDrawings.h"
 #include "common/LogCapture.h"
 #include "common/MemoryCeiling.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "common/UnwrittenPipe.h"
+#include "foundation/EnginePage.h"
 #include "foundation/FileLimits.h"
 #include "package/HtmlDependenciesTracker.h"
 
@@ -83,8 +85,10 @@ private slots:
 
         LogCapture log;
         QWebView view;
+        auto* enginePage = new EnginePage(&view);
+        view.setPage(enginePage);
         auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
-        tracker->attachTo(view.page());
+        tracker->attachTo(enginePage);
         QSignalSpy loaded(&view, &QWebView::loadFinished);
         QVERIFY(tracker->loadPage());
         QVERIFY(loaded.count() > 0 || loaded.wait(20000));
@@ -146,8 +150,10 @@ private slots:
 
         LogCapture log;
         QWebView view;
+        auto* enginePage = new EnginePage(&view);
+        view.setPage(enginePage);
         auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
-        tracker->attachTo(view.page());
+        tracker->attachTo(enginePage);
         QSignalSpy loaded(&view, &QWebView::loadFinished);
         QVERIFY(tracker->loadPage());
         QVERIFY(loaded.count() > 0 || loaded.wait(20000));
@@ -160,8 +166,56 @@ private slots:
 
         QCOMPARE(watch.events(), QStringList());
         QCOMPARE(fileTree(target), QStringList());
-        QCOMPARE(log.messages("WARN").filter("Refused copying").size(),
-            markup.contains("video") || markup.contains("audio") ? 0 : 1);
+        // A frame and media are not even asked for: the page's policy loads neither.
+        const bool asked
+            = !markup.contains("video") && !markup.contains("audio") && !markup.contains("iframe");
+        QCOMPARE(log.messages("WARN").filter("Refused copying").size(), asked ? 1 : 0);
+    }
+
+    void nothingInlineIsRead_data()
+    {
+        QTest::addColumn<int>("form");
+        const QList<InlineDrawings::Form> forms = InlineDrawings::forms();
+        for (int form = 0; form < forms.size(); ++form)
+            QTest::addRow("%s", qPrintable(forms.at(form).name)) << form;
+    }
+
+    // A table of contents that gives a drawing inline, in every form, or shows a page of
+    // entities in a frame: the copier's page reads nothing of it (gigabytes, were it read),
+    // copies what the page loads of its own folder, and no more.
+    void nothingInlineIsRead()
+    {
+        QFETCH(int, form);
+        const InlineDrawings::Form given = InlineDrawings::forms().at(form);
+        QTemporaryDir dir;
+        const QString source = dir.filePath("src");
+        QVERIFY(QDir().mkpath(source));
+        for (auto it = given.files.constBegin(); it != given.files.constEnd(); ++it)
+            QVERIFY(writeFile(source + "/" + it.key(), it.value()));
+        const QString page = source + "/toc.xhtml";
+        QVERIFY(writeFile(page, InlineDrawings::page(given)));
+        const QString target = dir.filePath("book");
+        QVERIFY(QDir().mkpath(target));
+
+        const MemoryCeiling ceiling;
+        QVERIFY(ceiling.isSet());
+        QWebView view;
+        auto* enginePage = new EnginePage(&view);
+        view.setPage(enginePage);
+        auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
+        tracker->attachTo(enginePage);
+        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        QVERIFY(tracker->loadPage());
+        QVERIFY(loaded.count() > 0 || loaded.wait(20000));
+        view.resize(600, 400);
+        view.grab();
+        QCOMPARE(view.page()->mainFrame()->findFirstElement("#shown").toPlainText(), "Shown");
+        QVERIFY(EnginePage::carriesPolicy(view.page()->mainFrame()));
+        // A stylesheet of the page's own folder is copied as it is; no page is.
+        const QStringList copied = fileTree(target);
+        QVERIFY2(!copied.contains("inner.xhtml"), qPrintable(copied.join(", ")));
+        if (given.files.contains("own.css"))
+            QTRY_COMPARE(readFile(target + "/own.css"), given.files.value("own.css"));
     }
 
     // Links already in the target folder, at a sub-folder or at the file itself, never
@@ -198,8 +252,10 @@ private slots:
 
         LogCapture log;
         QWebView view;
+        auto* enginePage = new EnginePage(&view);
+        view.setPage(enginePage);
         auto* tracker = new HtmlDependenciesTracker(source + "/toc.html", QDir(target));
-        tracker->attachTo(view.page());
+        tracker->attachTo(enginePage);
         QSignalSpy loaded(&view, &QWebView::loadFinished);
         QVERIFY(tracker->loadPage());
         QVERIFY(loaded.count() > 0 || loaded.wait(20000));
@@ -234,8 +290,10 @@ private slots:
 
         LogCapture log;
         QWebView view;
+        auto* enginePage = new EnginePage(&view);
+        view.setPage(enginePage);
         auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
-        tracker->attachTo(view.page());
+        tracker->attachTo(enginePage);
         QSignalSpy loaded(&view, &QWebView::loadFinished);
         QVERIFY(tracker->loadPage());
         QVERIFY(loaded.count() > 0 || loaded.wait(20000));
@@ -292,8 +350,10 @@ private slots:
 
         LogCapture log;
         QWebView view;
+        auto* enginePage = new EnginePage(&view);
+        view.setPage(enginePage);
         auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
-        tracker->attachTo(view.page());
+        tracker->attachTo(enginePage);
         QSignalSpy loaded(&view, &QWebView::loadFinished);
         // A reading of the file whole fails at once.
         MemoryCeiling ceiling;

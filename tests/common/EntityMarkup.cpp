@@ -2,7 +2,6 @@
 
 #include "common/NestedMarkup.h"
 #include "foundation/FileLimits.h"
-#include "foundation/MarkupCount.h"
 
 #include <QTextCodec>
 
@@ -24,7 +23,7 @@ QByteArray EntityMarkup::readingAs(
     const QByteArray head = declared(before, each);
     // Counted as written: with the byte-order mark a page is written with (a length about a
     // page's limit), none for the package's kind (a length about its limit).
-    const int mark = length <= FileLimits::PAGE_BYTES + 1 ? MarkupCount::MARK_BYTES : 0;
+    const int mark = length <= FileLimits::PAGE_BYTES + 1 ? FileLimits::MARK_BYTES : 0;
     const qint64 room = length - mark - head.size() - after.size();
     const int uses = int(room / (USE.size() + each));
     const int filler = int(room - qint64(uses) * (USE.size() + each));

@@ -308,9 +308,9 @@ private slots:
             << "epub" << HostileMarkup::nestedPage(100000)
             << HostileMarkup::nestedPageRefusal(100000) << QString();
         // A page's encoding is told by the width of its first character where it has no mark;
-        // a page whose rest its entities alone make whole is not counted, and not read. The
-        // html and body elements hold two levels.
-        const QString uncounted = Refusal(Refusal::Kind::DocumentTypeUnread).text();
+        // a page whose document type declares anything of its own is not read. The html and
+        // body elements hold two levels.
+        const QString uncounted = Refusal(Refusal::Kind::OwnDeclarations).text();
         for (const NestedMarkup::Form& form :
             NestedMarkup::forms("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>",
                 "</body></html>", FileLimits::MARKUP_DEPTH - 1)) {

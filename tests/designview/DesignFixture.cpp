@@ -1,12 +1,7 @@
 #include "DesignFixture.h"
 
+#include "foundation/PageLoader.h"
 #include "foundation/QFileUtils.h"
-#include "foundation/QWebUtils.h"
-
-#include <QWebElement>
-#include <QWebFrame>
-#include <QWebPage>
-#include <QWebSettings>
 
 DesignPage::DesignPage(const QString& title, Velbin::FixedLayoutBook* book, const QString& markup)
     : BookFixture::TestPage(title, book)
@@ -19,11 +14,8 @@ QString DesignPage::getDesignHTML()
 {
     if (design.isEmpty())
         return QString();
-    QWebPage page;
-    page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
-    page.mainFrame()->setHtml(design);
-    Velbin::QWebUtils::removePageScripts(page.mainFrame()->documentElement());
-    return page.mainFrame()->toHtml();
+    // Made XHTML as a page's design is; the view shows it as every page is shown.
+    return Velbin::PageLoader::toXhtml(design);
 }
 
 namespace DesignFixture {

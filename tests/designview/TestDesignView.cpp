@@ -1,5 +1,7 @@
 #include "TestDesignView.h"
 
+#include "foundation/EngineMarkup.h"
+#include "foundation/EnginePage.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
@@ -25,7 +27,7 @@ void TestDesignView::resetDesignView()
 {
     disconnect(getDesignHtmlFrame(m_webView), &QWebFrame::javaScriptWindowObjectCleared, this,
         &TestDesignView::addBridgeObject);
-    m_webView->setHtml(QString());
+    m_webView->setDocument(EngineMarkup::empty());
 }
 
 void TestDesignView::updateViewNTS()
@@ -39,21 +41,23 @@ void TestDesignView::updateViewNTS()
         call();
     }
     const QUrl url = QUrl::fromLocalFile(m_page->getHTMLPath());
-    m_webView->setHtml(getDesignHtmlEmbeddedAsFrame(url), url);
+    m_webView->setDocument(EngineMarkup::program(getDesignHtmlEmbeddedAsFrame(url)), url);
     QWebFrame* frame = getDesignHtmlFrame(m_webView);
     connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this,
         &TestDesignView::addBridgeObject, Qt::UniqueConnection);
-    QString design = m_page->getDesignHTML();
+    // Shown as every page is, then given the test's own script.
+    QString design = QString::fromUtf8(EngineMarkup::shown(m_page->getDesignHTML()).bytes());
     const QString script = QStringLiteral(
         "<script class=\"data-app-mrvk-wq-injected-script\">bridge.record('started');%1</script>")
                                .arg(autoReady ? QStringLiteral("bridge.emitLoadingDone();")
                                               : QString());
     const int bodyEnd = design.lastIndexOf(QLatin1String("</body>"));
     design.insert(bodyEnd < 0 ? design.size() : bodyEnd, script);
-    // The test's own script is written into the page: the policy against a page's own
-    // scripts would stop it.
+    // The test's own script is written into the page, past the door: the policy against a
+    // page's own scripts would stop it.
     design.remove(QRegularExpression(QStringLiteral("<meta[^>]*app-mrvk-script-policy[^>]*>")));
-    WQQWebPage::setContent(frame, design.toUtf8(), QString(), url);
+    EnginePage::setContentAsGiven(
+        frame, design.toUtf8(), QStringLiteral("application/xhtml+xml"), url);
     m_loadStarted = true;
 }
 

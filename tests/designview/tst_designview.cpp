@@ -8,6 +8,7 @@
 #include "designview/DesignViewFactory.h"
 #include "designview/KidsBookDesignView.h"
 #include "designview/MangaDesignView.h"
+#include "foundation/EngineMarkup.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WebMemory.h"
 
@@ -398,7 +399,7 @@ private slots:
     void theDesignFrameIsTheFirstChildFrame()
     {
         Utils::WQQWebView view;
-        view.setHtml(QStringLiteral("<p>no frame</p>"));
+        view.setDocument(EngineMarkup::program(QStringLiteral("<p>no frame</p>")));
         QCOMPARE(DesignView::getDesignHtmlFrame(&view), view.page()->mainFrame());
     }
 

@@ -1,7 +1,9 @@
 #include "DesignFixture.h"
 #include "common/AccessWatch.h"
 #include "common/HostileMarkup.h"
+#include "common/InlineDrawings.h"
 #include "common/LogCapture.h"
+#include "common/MemoryCeiling.h"
 #include "common/SignalWaiter.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
@@ -10,6 +12,7 @@
 #include "designview/MangaDesignView.h"
 #include "designview/PreviewTab.h"
 #include "designview/TargetDefinitionDialog.h"
+#include "foundation/EnginePage.h"
 #include "foundation/PageLoader.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQWebPage.h"
@@ -22,6 +25,7 @@
 #include "model/KidsBook.h"
 #include "model/ScaleImageThread.h"
 
+#include <QFile>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSignalSpy>
@@ -312,6 +316,93 @@ private slots:
         QVERIFY(!rejected.isEmpty());
     }
 
+    void noViewReadsWhatItIsNotServed_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("form");
+        const QList<InlineDrawings::Form> forms = InlineDrawings::forms();
+        for (const char* view : { "design", "preview", "panel" }) {
+            for (int form = 0; form < forms.size(); ++form)
+                QTest::addRow("%s, %s", view, qPrintable(forms.at(form).name)) << view << form;
+        }
+    }
+
+    // Every form of a drawing given inline, or of a page of entities a frame would show, in a
+    // children's page shown in each view: the engine reads nothing of it (gigabytes, were it
+    // read), and the view shows the rest of the page, every frame of it under the engine's
+    // policy. The page's own stylesheet reaches the design view by its script as well.
+    void noViewReadsWhatItIsNotServed()
+    {
+        QFETCH(QString, view);
+        QFETCH(int, form);
+        const InlineDrawings::Form given = InlineDrawings::forms().at(form);
+        const QString folder = freshFolder(m_dir, "book");
+        auto book = KidsFixture::newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 800);
+        Page* page = book->insertImagePage(KIDS_BOOK, 0);
+        m_book = std::move(book);
+        const QString html = QFileInfo(page->getHTMLPath()).absolutePath();
+        for (auto it = given.files.constBegin(); it != given.files.constEnd(); ++it)
+            QVERIFY(writeFile(html + "/" + it.key(), it.value()));
+        QString markup = page->getEditedHTML();
+        markup.insert(markup.indexOf("</head>"), QString::fromUtf8(given.head));
+        markup.insert(markup.lastIndexOf("</body>"),
+            "<p id=\"shown\">Shown</p>" + QString::fromUtf8(given.body));
+        markup += QString::fromUtf8(given.after);
+        QVERIFY(PageLoader::isXhtml(markup));
+        page->setEditedHTML(markup);
+        if (given.files.contains("own.css"))
+            page->setCreatedStyleSheet(QString::fromUtf8(given.files.value("own.css")));
+
+        const MemoryCeiling ceiling;
+        QVERIFY(ceiling.isSet());
+        std::unique_ptr<QWidget> owner;
+        QPointer<QWebView> web;
+        QWebFrame* frame = nullptr;
+        if (view == "design") {
+            auto* design = new KidsBookDesignView;
+            owner.reset(design);
+            web = design->getWebView();
+            QSignalSpy ready(design, &DesignView::pageLoaded);
+            QVERIFY(design->setPageAndUpdateView(page));
+            QVERIFY(ready.count() > 0 || ready.wait(WAIT_MS));
+            frame = DesignView::getDesignHtmlFrame(web);
+        } else if (view == "preview") {
+            owner = std::make_unique<QWidget>();
+            auto* tab = new PreviewTab(owner.get());
+            web = tab->getWebView();
+            SignalWaiter loaded(web.data(), &QWebView::loadFinished);
+            tab->loadContentFromPage(page);
+            QVERIFY(loaded.wait(WAIT_MS));
+            frame = web->page()->mainFrame();
+        } else {
+            auto* dialog = new TargetDefinitionDialog;
+            owner.reset(dialog);
+            web = dialog->webView();
+            QSignalSpy loaded(web.data(), &QWebView::loadFinished);
+            dialog->setPage(page);
+            QVERIFY(loaded.count() > 0 || loaded.wait(WAIT_MS));
+            frame = web->page()->mainFrame();
+        }
+        web->resize(800, 600);
+        settle();
+        // Drawn whole, with whatever it was served.
+        web->grab();
+        settle();
+        QCOMPARE(frame->findFirstElement("#shown").toPlainText(), QStringLiteral("Shown"));
+        QVERIFY(EnginePage::carriesPolicy(web->page()->mainFrame()));
+        // A frame holds what the program gave it, under the policy, or nothing: the page's
+        // own frames are never given a document.
+        const auto empty = [](QWebFrame* inner) {
+            return inner->findFirstElement("body").toInnerXml().trimmed().isEmpty();
+        };
+        for (QWebFrame* child : web->page()->mainFrame()->childFrames()) {
+            QVERIFY(EnginePage::carriesPolicy(child) || empty(child));
+            for (QWebFrame* inner : child->childFrames())
+                QVERIFY2(empty(inner), qPrintable(inner->toHtml()));
+        }
+        QVERIFY(!frame->toHtml().contains(QStringLiteral("QQQQ")));
+    }
+
     // Should the design frame open another document all the same, that document's scripts
     // find no bridge there.
     void aDocumentTheFrameOpensGetsNoBridge_data()
@@ -338,9 +429,12 @@ private slots:
         QWebFrame* frame = DesignView::getDesignHtmlFrame(web);
         const QUrl inner = QUrl::fromLocalFile(
             QFileInfo(page->getHTMLPath()).absolutePath() + QStringLiteral("/inner.html"));
-        WQQWebPage::load(frame, inner);
-        // The document runs (the program opened it here, without a policy), but reaches no
-        // bridge.
+        QFile innerFile(inner.toLocalFile());
+        QVERIFY(innerFile.open(QIODevice::ReadOnly));
+        EnginePage::setContentAsGiven(
+            frame, innerFile.readAll(), QStringLiteral("text/html"), inner);
+        // The document runs (handed over here past the door, without a policy), but reaches
+        // no bridge.
         QVERIFY(SignalWaiter::waitUntil(
             [frame] {
                 return frame->evaluateJavaScript("window.hostileRan")

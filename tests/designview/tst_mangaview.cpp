@@ -5,6 +5,7 @@
 #include "designview/MangaDesignView.h"
 #include "designview/MangaViewUtils.h"
 #include "designview/ToolBarPlugin.h"
+#include "foundation/EngineMarkup.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
@@ -441,7 +442,8 @@ private:
     bool loadTemplate(const QString& templatePath, const QString& basePage)
     {
         SignalWaiter loaded(m_view.get(), &QWebView::loadFinished);
-        m_view->setHtml(MangaViewUtils::getDesignHtmlEmbeddedAsFrame(templatePath),
+        m_view->setDocument(
+            EngineMarkup::program(MangaViewUtils::getDesignHtmlEmbeddedAsFrame(templatePath)),
             QUrl::fromLocalFile(basePage));
         return loaded.wait(WAIT_MS);
     }

@@ -12,7 +12,6 @@
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
 #include "foundation/FileLimits.h"
-#include "foundation/MarkupCount.h"
 #include "foundation/WQQWebView.h"
 #include "model/Page.h"
 
@@ -436,7 +435,7 @@ private slots:
         // as the program would write it, with the byte-order mark.
         QTest::newRow("an XHTML page, a hundred thousand levels")
             << true << 100000
-            << FileLimits::refusal(nestedLines(100000).toUtf8().size() + MarkupCount::MARK_BYTES,
+            << FileLimits::refusal(nestedLines(100000).toUtf8().size() + FileLimits::MARK_BYTES,
                    FileLimits::PAGE_BYTES);
     }
 
@@ -457,7 +456,7 @@ private slots:
         m_tab->loadContentFromPage(m_page);
         QSignalSpy console(m_page, &Page::emitConsoleMessage);
         const QString nested = nestedLines(depth);
-        QCOMPARE(nested.toUtf8().size() + MarkupCount::MARK_BYTES <= FileLimits::PAGE_BYTES,
+        QCOMPARE(nested.toUtf8().size() + FileLimits::MARK_BYTES <= FileLimits::PAGE_BYTES,
             depth <= 30000);
         m_tab->getEditor()->setPlainText(nested);
         QVERIFY(m_tab->isViewDirty());

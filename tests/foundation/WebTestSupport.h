@@ -3,15 +3,20 @@
 
 #include "common/SignalWaiter.h"
 #include "common/TestFiles.h"
-#include "foundation/WQQWebPage.h"
+#include "foundation/EngineMarkup.h"
+#include "foundation/EnginePage.h"
+#include "foundation/MarkupReader.h"
 
+#include <QFile>
 #include <QUrl>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebView>
 
 // Page loads for the web tests, each bounded: a page that does not load fails the test. The
-// loads are the program's own, the only ones a page of the program takes.
+// loads are the program's own, the only ones a page of the program takes: a test's page is
+// handed over as the program hands one of its own pages (EngineMarkup::program), with the
+// engine's policy first.
 namespace WebTestSupport {
 
 const int LOAD_TIMEOUT_MS = 15000;
@@ -19,14 +24,25 @@ const int LOAD_TIMEOUT_MS = 15000;
 inline bool setHtmlAndWait(QWebView& view, const QString& html, const QUrl& baseUrl = QUrl())
 {
     SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
-    WQQWebPage::setHtml(view.page()->mainFrame(), html, baseUrl);
+    EnginePage::setDocument(view.page()->mainFrame(), EngineMarkup::program(html), baseUrl);
     return loaded.wait(LOAD_TIMEOUT_MS);
 }
 
+// The page at the address (a file, or a resource of the program's) read and handed over as
+// above, its address its base.
 inline bool loadAndWait(QWebView& view, const QUrl& url)
 {
     SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
-    WQQWebPage::load(view.page()->mainFrame(), url);
+    if (url.scheme() == QLatin1String("qrc")) {
+        if (!EnginePage::setResource(view.page()->mainFrame(), url.toString().mid(3)))
+            return false;
+    } else {
+        QFile file(url.toLocalFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        EnginePage::setDocument(view.page()->mainFrame(),
+            EngineMarkup::program(MarkupReader::pageText(file.readAll())), url);
+    }
     return loaded.wait(LOAD_TIMEOUT_MS);
 }
 

@@ -1,7 +1,6 @@
 #include "common/NestedMarkup.h"
 #include "common/TestRegistry.h"
 #include "foundation/ContentGate.h"
-#include "foundation/EngineMarkup.h"
 #include "foundation/FileLimits.h"
 
 #include <QBuffer>
@@ -137,6 +136,21 @@ private slots:
             << utf16("p { color: red; }") << QStringLiteral("p { color: red; }");
         const QString latin = QStringLiteral("@charset \"ISO-8859-1\"; p { content: \"\u00e9\"; }");
         QTest::newRow("Latin-1, as its rule says") << latin.toLatin1() << latin;
+        const QString older = QStringLiteral("p { content: \"caf\u00e9\"; }");
+        QTest::newRow("Latin-1 that is no UTF-8, without a rule") << older.toLatin1() << older;
+        const QString wide = QStringLiteral("@charset \"UTF-16\"; p { color: red; }");
+        QTest::newRow("UTF-16 named in a file of a byte a character") << wide.toUtf8() << wide;
+        // Whatever the engine would read of an inline drawing, the stylesheet it is served
+        // holds none: the address is left empty, the rest as it was.
+        const QString drawing = "data:image/svg+xml;base64," + QString::fromLatin1(SVG.toBase64());
+        QTest::newRow("an inline drawing")
+            << QStringLiteral("p { background: url(%1) } q { cursor: url(\"%1\"), auto }")
+                   .arg(drawing)
+                   .toUtf8()
+            << QStringLiteral("p { background: url() } q { cursor: url(\"\"), auto }");
+        QTest::newRow("an imported inline stylesheet")
+            << QByteArray("@import url(data:text/css,p%7Bcolor:red%7D); p { color: blue }")
+            << QStringLiteral("@import url(); p { color: blue }");
     }
 
     void stylesheetsAreServedAsTheTextTheyHold()
@@ -144,65 +158,6 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QCOMPARE(QString::fromUtf8(ContentGate::servedStyleSheet(bytes)), text);
-    }
-
-    void pagesAreHandedOnAsTheProgramsText_data()
-    {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QStringList>("held");
-        QTest::addColumn<QStringList>("left");
-        const QString body = QStringLiteral(
-            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head><body>");
-        QTest::newRow("a transform its prolog names")
-            << "<?xml-stylesheet type=\"text/xsl\" href=\"t.xsl\"?>\n" + body + "x</body></html>"
-            << QStringList { EngineMarkup::XML_DECLARATION, EngineMarkup::XHTML_DOCTYPE, "x" }
-            << QStringList { "xml-stylesheet", "t.xsl" };
-        QTest::newRow("a document type of its own")
-            << "<!DOCTYPE html SYSTEM \"own.dtd\" [<!ENTITY q \"QQQQ\">]>" + body
-                + "&q;</body></html>"
-            << QStringList { EngineMarkup::XHTML_DOCTYPE, "QQQQ" }
-            << QStringList { "own.dtd", "ENTITY", "&q;" };
-        QTest::newRow("comments and instructions after the root are kept")
-            << body + "<!--kept--><?kept?></body></html>"
-            << QStringList { "<!--kept-->", "<?kept?>" } << QStringList();
-        // An inline drawing would be read by the engine's XML reader.
-        QTest::newRow("an inline drawing as a picture")
-            << body + "<img src=\"data:image/svg+xml;base64," + QString::fromLatin1(SVG.toBase64())
-                + "\" alt=\"a\"/></body></html>"
-            << QStringList { "alt=\"a\"" } << QStringList { "data:" };
-        QTest::newRow("an inline drawing behind white space")
-            << body + "<img src=\" &#10;DATA:image/svg+xml,%3Csvg/%3E\"/></body></html>"
-            << QStringList { "<img/>" } << QStringList { "svg" };
-        QTest::newRow("an inline document as a frame")
-            << body + "<iframe src=\"data:text/html,x\"/></body></html>"
-            << QStringList { "<iframe/>" } << QStringList { "data:" };
-        QTest::newRow("an inline picture stays")
-            << body + "<img src=\"data:image/png;base64," + QString::fromLatin1(png().toBase64())
-                + "\"/></body></html>"
-            << QStringList { "data:image/png;base64," } << QStringList();
-    }
-
-    // No prolog of the page's own and no inline drawing reaches the engine: its prolog is the
-    // program's, its entities are in place.
-    void pagesAreHandedOnAsTheProgramsText()
-    {
-        QFETCH(QString, page);
-        QFETCH(QStringList, held);
-        QFETCH(QStringList, left);
-        const QString xhtml = EngineMarkup::xhtml(page);
-        QVERIFY(!xhtml.isNull());
-        QVERIFY(
-            xhtml.startsWith(EngineMarkup::XML_DECLARATION + "\n" + EngineMarkup::XHTML_DOCTYPE));
-        for (const QString& text : held)
-            QVERIFY2(xhtml.contains(text), qPrintable(text + " in " + xhtml.left(400)));
-        for (const QString& text : left)
-            QVERIFY2(!xhtml.contains(text, Qt::CaseInsensitive), qPrintable(text));
-    }
-
-    void markupThatIsNoXmlIsNotHandedOn()
-    {
-        QVERIFY(EngineMarkup::xhtml(QStringLiteral("<html><body><p>open</body></html>")).isNull());
-        QVERIFY(EngineMarkup::xhtml(QString()).isNull());
     }
 };
 

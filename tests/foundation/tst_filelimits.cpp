@@ -3,6 +3,7 @@
 #include "common/NestedMarkup.h"
 #include "common/TestRegistry.h"
 #include "foundation/FileLimits.h"
+#include "foundation/MarkupReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,21 +16,6 @@ QByteArray nested(int depth, const QByteArray& name = "div")
 {
     return "<html>" + QByteArray("<" + name + ">").repeated(depth) + "x"
         + QByteArray("</" + name + ">").repeated(depth) + "</html>";
-}
-
-// A document type declaring entities each of which holds the next inside an element of its
-// own, count deep, and a document that uses the first.
-QByteArray nestingEntities(int count, bool byReference)
-{
-    const QByteArray open = byReference ? "&#60;d&#62;" : "<d>";
-    const QByteArray close = byReference ? "&#60;/d&#62;" : "</d>";
-    QByteArray declarations;
-    for (int i = 0; i < count; ++i) {
-        const QByteArray inner
-            = i + 1 < count ? "&e" + QByteArray::number(i + 1) + ";" : QByteArray("x");
-        declarations += "<!ENTITY e" + QByteArray::number(i) + " \"" + open + inner + close + "\">";
-    }
-    return "<!DOCTYPE html [" + declarations + "]><html>&e0;</html>";
 }
 
 } // namespace
@@ -74,22 +60,12 @@ private slots:
             << "<html><!--" + nested(beyond) + "--><script><![CDATA[" + nested(beyond)
                 + "]]></script><p title='" + QByteArray("<div>").repeated(beyond) + "'/></html>"
             << false << true;
-        QTest::newRow("an encoding the XML rules do not know")
-            << "<?xml version=\"1.0\" encoding=\"bogus\"?>" + nested(beyond) << true << true;
         QTest::newRow("an XML version the XML rules do not know")
             << "<?xml version=\"2.0\"?>" + nested(beyond) << true << true;
         QTest::newRow("an undeclared entity first")
             << "<html>&nbsp;" + nested(beyond) + "</html>" << true << true;
         QTest::newRow("element names beyond ASCII")
             << nested(beyond, "\xe3\x83\x9a\xe3\x83\xbc\xe3\x82\xb8") << true << true;
-        // The reader expands an entity into a few thousand characters at most: so far, the
-        // entities nest as deep as their uses; beyond, the XML rules stop, and HTML reads no
-        // entity.
-        QTest::newRow("entities that nest") << nestingEntities(520, false) << true << true;
-        QTest::newRow("entities that nest by character references")
-            << nestingEntities(520, true) << true << true;
-        QTest::newRow("entities that nest beyond what the reader expands")
-            << nestingEntities(beyond, false) << false << true;
         QTest::newRow("HTML's elements without content") << "<html><body><div>"
                 + QByteArray("line<br>").repeated(beyond)
                 + QByteArray("<img src='a.png'><hr><input><wbr>").repeated(beyond)
@@ -103,10 +79,7 @@ private slots:
         QTest::newRow("UTF-16 with its byte-order mark") << "\xff\xfe"
                 + NestedMarkup::withoutMark(QString::fromLatin1(nested(beyond)), "UTF-16LE")
                                                          << true << false;
-        QTest::newRow("UTF-7 as its declaration says")
-            << "<?xml version=\"1.0\" encoding=\"UTF-7\"?><html>"
-                + QByteArray("+ADw-div+AD4-").repeated(beyond) + "</html>"
-            << true << false;
+
         // (The form whose entities open its elements is not counted, and so refused before
         // its depth: MarkupReaderTest.)
         for (const NestedMarkup::Form& form :
@@ -121,8 +94,9 @@ private slots:
         QFETCH(QByteArray, markup);
         QFETCH(bool, refused);
         QFETCH(bool, asText);
-        // Within any size limit: the depth alone is counted.
-        const QString said = FileLimits::markupRefusal(markup, FileLimits::PACKAGE_BYTES);
+        // Read as a page is (its encoding) within any size limit: the depth alone is counted.
+        const QString said
+            = FileLimits::markupRefusal(MarkupReader::pageText(markup), FileLimits::PACKAGE_BYTES);
         QCOMPARE(!said.isEmpty(), refused);
         // The reason, and the limit.
         if (refused)
@@ -135,42 +109,47 @@ private slots:
                 said);
     }
 
-    void pagesTheirEntitiesMakeTooLargeAreNotRead_data()
+    void pagesAreReadWithinTheirLimitAsWritten_data()
     {
         QTest::addColumn<QByteArray>("page");
-        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("refusal");
         const QByteArray before = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>";
         const QByteArray after = "</p></body></html>";
-        QTest::newRow("at the limit")
-            << EntityMarkup::readingAs(before, after, FileLimits::PAGE_BYTES) << true;
-        QTest::newRow("a character beyond")
-            << EntityMarkup::readingAs(before, after, FileLimits::PAGE_BYTES + 1) << false;
+        // Written with its byte-order mark, a page takes three bytes more than its text.
+        const int room = int(FileLimits::PAGE_BYTES) - before.size() - after.size() - 3;
+        QTest::newRow("at the limit") << before + QByteArray(room, 'x') + after << QString();
+        QTest::newRow("its mark beyond the limit")
+            << before + QByteArray(room + 1, 'x') + after
+            << Refusal::writtenTooLarge(FileLimits::PAGE_BYTES + 1, FileLimits::PAGE_BYTES).text();
+        const QString own = Refusal(Refusal::Kind::OwnDeclarations).text();
+        QTest::newRow("an entity within the limit once in place")
+            << EntityMarkup::readingAs(before, after, FileLimits::PAGE_BYTES / 2) << own;
         QTest::newRow("sixty thousand uses")
-            << EntityMarkup::usedTimes(before, after, 60000) << false;
+            << EntityMarkup::usedTimes(before, after, 60000) << own;
+        QTest::newRow("a declaration in EBCDIC's stead")
+            << "<?xml version=\"1.0\" encoding=\"IBM037\"?>" + before + after
+            << Refusal::declaredEncoding(QStringLiteral("IBM037")).text();
     }
 
-    // A page reads as no more than a page may hold, its entities in place: as a file, as its
-    // bytes and as its text.
-    void pagesTheirEntitiesMakeTooLargeAreNotRead()
+    // A page is read as no more than a page may hold once written, and as nothing when it
+    // declares anything of its own or names an encoding that does not read it: as a file, as
+    // its bytes and as its text.
+    void pagesAreReadWithinTheirLimitAsWritten()
     {
         QFETCH(QByteArray, page);
-        QFETCH(bool, read);
+        QFETCH(QString, refusal);
         QTemporaryDir dir;
         const QString path = dir.filePath("page.xhtml");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(page) == page.size());
         file.close();
         QByteArray bytes;
-        QString refusal;
-        QCOMPARE(FileLimits::readMarkup(path, FileLimits::PAGE_BYTES, &bytes, &refusal), read);
+        QString said;
+        const bool read = refusal.isEmpty();
+        QCOMPARE(FileLimits::readMarkup(path, FileLimits::PAGE_BYTES, &bytes, &said), read);
         QCOMPARE(bytes.isEmpty(), !read);
+        QCOMPARE(said, refusal);
         QCOMPARE(FileLimits::markupRefusal(page, FileLimits::PAGE_BYTES), refusal);
-        QCOMPARE(
-            FileLimits::markupRefusal(QString::fromLatin1(page), FileLimits::PAGE_BYTES), refusal);
-        if (!read)
-            QVERIFY2(refusal.startsWith("its entities (&q;) make it larger than "
-                         + FileLimits::sizeText(FileLimits::PAGE_BYTES)),
-                qPrintable(refusal));
     }
 };
 

@@ -4,11 +4,11 @@
 #include "common/TestRegistry.h"
 #include "foundation/DomWriter.h"
 #include "foundation/FileLimits.h"
-#include "foundation/MarkupCount.h"
 #include "foundation/MarkupReader.h"
 
 #include <QDomDocument>
 #include <QTest>
+#include <QTextCodec>
 
 Q_DECLARE_METATYPE(Refusal::Kind)
 
@@ -49,8 +49,6 @@ private slots:
             "<style><![CDATA[p > a { color: red; }]]></style></head>"
             "<body><p>&nbsp;caf\xc3\xa9 &#60;b&#62; <!--c--> <b>x</b> </p><?pi data?></body>"
             "</html>") << false;
-        QTest::newRow("entities the document declares")
-            << QByteArray("<!DOCTYPE a [<!ENTITY e \"<b>x</b>\">]><a>&e;&e;</a>") << false;
         QTest::newRow("Latin-1, as declared") << QByteArray(
             "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a title=\"\xe9\">\xe9</a>")
                                               << false;
@@ -96,9 +94,9 @@ private slots:
     }
 
     // Refused where the reader stops, with the reason, and nothing built: the depth where the
-    // reader reads the elements; before reading, the document whose rest its entities alone
-    // make whole, which is not counted; a document of the package's kind in another encoding
-    // or with declarations of its own before that.
+    // reader reads the elements; before reading, a document whose type declares anything of
+    // its own (entities that would open the elements); a document of the package's kind in
+    // another encoding before that.
     void nestedDocumentsAreRefused()
     {
         QFETCH(QByteArray, markup);
@@ -113,7 +111,7 @@ private slots:
         QCOMPARE(problem.tooDeep, readAsXml);
         QCOMPARE(problem.message == FileLimits::depthClause(), readAsXml);
         QCOMPARE(problem.refusal.kind(),
-            byEntity ? Refusal::Kind::DocumentTypeUnread : Refusal::Kind::None);
+            byEntity ? Refusal::Kind::OwnDeclarations : Refusal::Kind::None);
         QVERIFY(!problem.message.isEmpty());
         QCOMPARE(problem.line > 0, !byEntity);
         QVERIFY(!MarkupReader::read(&document, markup, false, FileLimits::PACKAGE_BYTES, &problem));
@@ -138,161 +136,90 @@ private slots:
         }
     }
 
-    void entitiesAreCountedWhereTheReaderPutsThemInPlace_data()
+    void documentTypesOfTheirOwnAreNotRead_data()
     {
         QTest::addColumn<QString>("markup");
-        QTest::addColumn<qint64>("beyondText");
-        QTest::addColumn<bool>("readable");
-        const QString q = QStringLiteral("<!DOCTYPE a [<!ENTITY q \"QQQQ\">]>");
-        const QString lists = QStringLiteral("<!DOCTYPE a [<!ATTLIST b d CDATA \"0123456789\">");
-        QTest::newRow("no entity declared") << QStringLiteral("<a>&amp;&#60;x</a>") << 0LL << true;
-        QTest::newRow("a use in text") << q + "<a>&q;</a>" << 4LL << true;
-        QTest::newRow("uses in attribute values")
-            << q + "<a b='&q;' c=\"&q;&q;\"/>" << 12LL << true;
-        QTest::newRow("none in a comment, character data or an instruction")
-            << q + "<a><!-- &q; --><![CDATA[&q;]]><?p &q;?></a>" << 0LL << true;
-        QTest::newRow("an entity that uses another")
-            << "<!DOCTYPE a [<!ENTITY q \"QQQQ\"><!ENTITY r \"&q;&q;x\">]><a>&r;&r;</a>" << 18LL
-            << true;
-        QTest::newRow("an entity that uses itself")
-            << "<!DOCTYPE a [<!ENTITY q \"&q;x\">]><a>&q;</a>" << 1LL << false;
-        // Written as the program writes a file: UTF-8, and what markup escapes, escaped.
-        QTest::newRow("characters beyond ASCII")
-            << QStringLiteral("<!DOCTYPE a [<!ENTITY e \"\u00e9\u20ac\U0001F600\">]><a>&e;</a>")
-            << 9LL << true;
-        QTest::newRow("characters the writers escape")
-            << "<!DOCTYPE a [<!ENTITY g \"&#34;>\">]><a>&g;</a>" << 10LL << true;
-        QTest::newRow("a value holding a quoted ]]")
-            << "<!DOCTYPE a [<!ENTITY z \"]]\"><!ENTITY q \"QQQQ\">]><a>&q;</a>" << 4LL << true;
-        // Each default counts as its name, its value and what sets it apart ( d="..."), and
-        // once more for the reading of the document type, which puts each in place.
-        QTest::newRow("values given by default")
-            << lists + "]><a><b/><b d='1'/></a>" << 40LL << true;
-        QTest::newRow("a default no element takes")
-            << "<!DOCTYPE a [<!ENTITY q \"QQQQ\"><!ATTLIST z t CDATA \"&q;&q;\">]><a/>" << 8LL
-            << true;
-        QTest::newRow("elements an entity makes")
-            << lists + "<!ENTITY e \"<b/><b/>\">]><a>&e;&e;</a>" << 98LL << true;
-    }
-
-    // How large a document is once read and written is counted without putting its entities
-    // in place, as the reader puts them: in text and attribute values, in each other, in the
-    // elements they make, with the values an attribute list gives by default.
-    void entitiesAreCountedWhereTheReaderPutsThemInPlace()
-    {
-        QFETCH(QString, markup);
-        QFETCH(qint64, beyondText);
-        QFETCH(bool, readable);
-        const MarkupCount::Result count = MarkupCount::of(markup, qint64(1) << 30);
-        QVERIFY(!count.uncounted);
-        QCOMPARE(count.length - MarkupCount::plainLength(markup), beyondText);
-        // The reader refuses an entity that uses itself.
-        QDomDocument document;
-        QCOMPARE(MarkupReader::read(&document, markup, false, qint64(1) << 30), readable);
-    }
-
-    void documentTypesTheCountDoesNotReadAreNotRead_data()
-    {
-        QTest::addColumn<QString>("markup");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("no document type") << QStringLiteral("<a>&amp;&#60;x</a>") << false;
+        QTest::newRow("an external one, a \">\" and a \"[\" in its literal")
+            << "<!DOCTYPE a SYSTEM \"a>[b].dtd\"><a/>" << false;
+        QTest::newRow("an entity") << "<!DOCTYPE a [<!ENTITY q \"QQQQ\">]><a>&q;</a>" << true;
+        QTest::newRow("an attribute list")
+            << "<!DOCTYPE a [<!ATTLIST b d CDATA \"0123456789\">]><a><b/></a>" << true;
         QTest::newRow("a parameter entity")
-            << "<!DOCTYPE a [<!ENTITY % p \"<!ENTITY q 'QQQQ'>\"> %p; ]><a>&q;</a>";
-        QTest::newRow("a parameter entity's use in a value")
-            << "<!DOCTYPE a [<!ENTITY q \"%p;\">]><a>&q;</a>";
+            << "<!DOCTYPE a [<!ENTITY % p \"<!ENTITY q 'QQQQ'>\"> %p; ]><a>&q;</a>" << true;
         QTest::newRow("a predefined entity declared again")
-            << "<!DOCTYPE a [<!ENTITY lt \"QQQQ\">]><a>&lt;</a>";
-        QTest::newRow("a declaration of no known kind")
-            << "<!DOCTYPE a [<!ENTITY q \"Q\"><!WHAT x>]><a>&q;</a>";
-        QTest::newRow("an unfinished document type") << "<!DOCTYPE a [<!ENTITY q \"Q\"><a>&q;</a>";
-        QTest::newRow("a default whose entity makes an element")
-            << "<!DOCTYPE a [<!ENTITY e \"<b/>\"><!ATTLIST a x CDATA \"&e;\">]><a/>";
-        // Read without its entities it breaks off; with them in place, it reads on.
-        QTest::newRow("a rest only its entities make whole")
-            << "<!DOCTYPE a [<!ENTITY fix \"</i><i>\"><!ENTITY q \"QQQQ\">]><a><i>&fix;</b>&q;</a>";
+            << "<!DOCTYPE a [<!ENTITY lt \"QQQQ\">]><a>&lt;</a>" << true;
+        QTest::newRow("an empty internal subset") << "<!DOCTYPE a []><a/>" << true;
+        QTest::newRow("an unfinished one") << "<!DOCTYPE a [<!ENTITY q \"Q\"><a>&q;</a>" << true;
+        QTest::newRow("a lower-case one, after a comment")
+            << "<!-- c --><!doctype a [<!ENTITY q \"Q\">]><a>&q;</a>" << true;
+        QTest::newRow("a value holding a quoted ]]>")
+            << "<!DOCTYPE a [<!ENTITY z \"]]>\"><!ENTITY q \"QQQQ\">]><a>&q;</a>" << true;
     }
 
-    // A document whose type holds what the count does not read is not counted, and so not
-    // read at all: it fails closed.
-    void documentTypesTheCountDoesNotReadAreNotRead()
+    // No document of a book declares anything of its own in its document type: one that does
+    // is not read at all, whatever it declares, so that nothing is put in place of its uses.
+    void documentTypesOfTheirOwnAreNotRead()
     {
         QFETCH(QString, markup);
-        const MarkupCount::Result count = MarkupCount::of(markup, FileLimits::PAGE_BYTES);
-        QVERIFY(count.uncounted);
-        QVERIFY(!count.detail.isEmpty());
-        QCOMPARE(FileLimits::countRefusal(markup, FileLimits::PAGE_BYTES).kind(),
-            Refusal::Kind::DocumentTypeUnread);
+        QFETCH(bool, own);
+        const Refusal refused = FileLimits::countRefusal(markup, FileLimits::PAGE_BYTES);
+        QCOMPARE(refused.kind(), own ? Refusal::Kind::OwnDeclarations : Refusal::Kind::None);
         QDomDocument document;
         MarkupReader::Problem problem;
-        QVERIFY(!MarkupReader::read(&document, markup, false, FileLimits::PAGE_BYTES, &problem));
-        QVERIFY(problem.beyondLimits());
-        QVERIFY(MarkupReader::scan(markup, FileLimits::PAGE_BYTES).tooLarge());
-    }
-
-    void documentsTheirEntitiesMakeTooLargeAreNotRead_data()
-    {
-        QTest::addColumn<QByteArray>("markup");
-        QTest::addColumn<qint64>("limit");
-        QTest::addColumn<bool>("read");
-        QTest::addColumn<QString>("named");
-        const QString q = QStringLiteral("(&q;)");
-        for (const qint64 limit : { qint64(FileLimits::PAGE_BYTES), FileLimits::PACKAGE_BYTES }) {
-            const char* kind = limit == FileLimits::PAGE_BYTES ? "page" : "package";
-            QTest::addRow("%s, uses in text, at the limit", kind)
-                << EntityMarkup::readingAs("<a>", "</a>", limit) << limit << true << QString();
-            QTest::addRow("%s, uses in text, a byte beyond", kind)
-                << EntityMarkup::readingAs("<a>", "</a>", limit + 1) << limit << false << q;
-            QTest::addRow("%s, uses in an attribute, a byte beyond", kind)
-                << EntityMarkup::readingAs("<a b=\"", "\"/>", limit + 1) << limit << false << q;
-            // The uses alone take more than a page holds.
-            QTest::addRow("%s, a million uses", kind)
-                << EntityMarkup::usedTimes("<a>", "</a>", 1000000) << limit << false
-                << (limit == FileLimits::PAGE_BYTES ? QStringLiteral("it is too large") : q);
-        }
-        const QByteArray defaults = "<!DOCTYPE a [<!ENTITY q \"" + QByteArray(4000, 'Q')
-            + "\"><!ATTLIST z t CDATA \"" + QByteArray("&q;").repeated(1000000) + "\">]>";
-        const QString byDefault = QStringLiteral("by default");
-        QTest::newRow("a million uses in a default an element takes")
-            << defaults + "<a><z/></a>" << FileLimits::PACKAGE_BYTES << false << byDefault;
-        QTest::newRow("a million uses in a default no element takes")
-            << defaults + "<a/>" << FileLimits::PACKAGE_BYTES << false << byDefault;
-        // The toolkit's reader reads no such document type (an entity of a default puts more
-        // in place than it takes): the count does not need it to.
-        QTest::newRow("a default whose entity the toolkit's reader refuses")
-            << "<!DOCTYPE a [<!ENTITY big \"" + QByteArray(5000, 'B')
-                + "\"><!ATTLIST p t CDATA \"&big;\">]><a>" + QByteArray("&big;").repeated(50000)
-                + "</a>"
-            << qint64(FileLimits::PAGE_BYTES) << false << QStringLiteral("(&big;)");
-        QTest::newRow("its own text, as written in UTF-8")
-            << QString(FileLimits::PAGE_BYTES / 2, QChar(0x20ac))
-                   .prepend("<a>")
-                   .append("</a>")
-                   .toUtf8()
-            << qint64(FileLimits::PAGE_BYTES) << false << QStringLiteral("it is too large");
-    }
-
-    // Within the limit of its kind, as a tree or a reading; beyond it, nothing is read, and
-    // the reason says what makes it so large. The million uses would make gigabytes.
-    void documentsTheirEntitiesMakeTooLargeAreNotRead()
-    {
-        QFETCH(QByteArray, markup);
-        QFETCH(qint64, limit);
-        QFETCH(bool, read);
-        QFETCH(QString, named);
-        const MemoryCeiling ceiling(qint64(256) << 20);
-        const QString text = QString::fromUtf8(markup);
         QCOMPARE(
-            MarkupCount::of(text, limit, FileLimits::writtenMark(limit)).length <= limit, read);
+            MarkupReader::read(&document, markup, false, FileLimits::PAGE_BYTES, &problem), !own);
+        QCOMPARE(problem.refused, own);
+        QCOMPARE(MarkupReader::scan(markup, FileLimits::PAGE_BYTES).tooLarge(), own);
+    }
+
+    void documentsAreMeasuredAsTheyAreWritten_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<Refusal::Kind>("refused");
+        const auto text = [](int size, QChar c) {
+            return QStringLiteral("<a>") + QString(size, c) + QStringLiteral("</a>");
+        };
+        const Refusal::Kind none = Refusal::Kind::None;
+        const qint64 page = FileLimits::PAGE_BYTES;
+        const qint64 package = FileLimits::PACKAGE_BYTES;
+        // A page is written with its byte-order mark, the package's kind without one.
+        QTest::newRow("a page at the limit") << text(int(page) - 10, 'x') << page << none;
+        QTest::newRow("a page its mark takes past the limit")
+            << text(int(page) - 8, 'x') << page << Refusal::Kind::WrittenTooLarge;
+        QTest::newRow("a package at the limit") << text(int(package) - 7, 'x') << package << none;
+        QTest::newRow("a package a byte beyond")
+            << text(int(package) - 6, 'x') << package << Refusal::Kind::TooLarge;
+        // Each counts as its UTF-8 bytes: three for a euro, four for a pair of surrogates.
+        QTest::newRow("euros within a package's limit")
+            << text(int(package / 3) - 7, QChar(0x20ac)) << package << none;
+        QTest::newRow("euros beyond a page's limit")
+            << text(int(page / 3), QChar(0x20ac)) << page << Refusal::Kind::TooLarge;
+        QTest::newRow("a million uses of an entity") << "<!DOCTYPE a [<!ENTITY q \""
+                + QString(4000, 'Q') + "\">]><a>" + QStringLiteral("&q;").repeated(1000000)
+                + "</a>" << package << Refusal::Kind::OwnDeclarations;
+    }
+
+    // A document is read within the limit of its kind as the program would write it (UTF-8,
+    // with the mark of a page), so that what the program reads it can write back; beyond it
+    // nothing is read. The million uses would make gigabytes: none is put in place.
+    void documentsAreMeasuredAsTheyAreWritten()
+    {
+        QFETCH(QString, markup);
+        QFETCH(qint64, limit);
+        QFETCH(Refusal::Kind, refused);
+        const MemoryCeiling ceiling(qint64(256) << 20);
+        QCOMPARE(FileLimits::countRefusal(markup, limit).kind(), refused);
         QDomDocument document;
         MarkupReader::Problem problem;
-        QCOMPARE(MarkupReader::read(&document, text, true, limit, &problem), read);
-        QCOMPARE(MarkupReader::scan(text, limit).tooLarge(), !read);
-        if (read) {
-            QCOMPARE(document.documentElement().tagName(), "a");
-            return;
-        }
-        QVERIFY(document.documentElement().isNull());
-        QVERIFY(problem.tooLarge && problem.beyondLimits());
-        QVERIFY2(problem.message.contains(named), qPrintable(problem.message));
-        QVERIFY(problem.message.contains(FileLimits::sizeText(limit)));
+        const bool read = refused == Refusal::Kind::None;
+        QCOMPARE(MarkupReader::read(&document, markup, true, limit, &problem), read);
+        QCOMPARE(MarkupReader::scan(markup, limit).tooLarge(), !read);
+        QCOMPARE(document.documentElement().tagName(), read ? QStringLiteral("a") : QString());
+        if (!read)
+            QCOMPARE(problem.refusal.kind(), refused);
     }
 
     void packagesDeclareNothingOfTheirOwn_data()
@@ -357,10 +284,10 @@ private slots:
         }
     }
 
-    // However a document is encoded and whatever its declaration names, the count and the
+    // However a document is encoded and whatever its declaration names, the limit and the
     // reader read one text: a document of the package's kind in another encoding, or with its
-    // own declarations, is refused; a page is refused for its entities, or is no XML at all,
-    // and nothing builds what its entities would make.
+    // own declarations, is refused; so is a page, for its declarations or its encoding, and
+    // nothing builds what its entities would make.
     void everyEncodingIsCountedAsItIsRead()
     {
         QFETCH(QByteArray, bytes);
@@ -369,13 +296,11 @@ private slots:
         MarkupReader::Problem problem;
         QVERIFY(!MarkupReader::read(&document, bytes, false, FileLimits::PACKAGE_BYTES, &problem));
         QVERIFY(problem.refused);
-        const QString text = MarkupReader::pageText(bytes);
-        const bool read = MarkupReader::read(&document, text, false, FileLimits::PAGE_BYTES);
-        QVERIFY(!read || document.toString(-1).size() <= FileLimits::PAGE_BYTES);
-        const MarkupReader::Reading reading = MarkupReader::scan(text, FileLimits::PAGE_BYTES);
-        QVERIFY(reading.tooLarge() || !reading.wellFormed);
-        QVERIFY(!FileLimits::markupRefusal(bytes, FileLimits::PAGE_BYTES).isEmpty()
-            || !reading.wellFormed);
+        QString text;
+        const Refusal unread = MarkupReader::pageText(bytes, &text);
+        QVERIFY(!MarkupReader::read(&document, text, false, FileLimits::PAGE_BYTES));
+        QVERIFY(unread.isNull() || text.isNull());
+        QVERIFY(!FileLimits::markupRefusal(bytes, FileLimits::PAGE_BYTES).isEmpty());
     }
 
     void pagesAreDecodedAsTheyAreWritten_data()
@@ -401,13 +326,39 @@ private slots:
         const QString meta = QStringLiteral("<html><head><meta charset=\"ISO-8859-1\"/></head>"
                                             "<body>caf\u00e9</body></html>");
         QTest::newRow("Latin-1, as its character set says") << meta.toLatin1() << meta;
+        // UTF-8 without a mark, as XML reads it: every character as its bytes are.
+        const QString cjk = QStringLiteral("<?xml version=\"1.0\"?><html><body>")
+            + QString(48000, QChar(0x6f22)) + QStringLiteral("</body></html>");
+        QTest::newRow("UTF-8 without a mark, declared") << cjk.toUtf8() << cjk;
+        // A declaration names an encoding that reads the declaration itself otherwise, or none
+        // the program knows: the page is not read (its text null).
+        QTest::newRow("an EBCDIC code page named in ASCII")
+            << "<?xml version=\"1.0\" encoding=\"IBM037\"?>"
+                + QTextCodec::codecForName("IBM037")->fromUnicode(page)
+            << QString();
+        QTest::newRow("UTF-16 named in ASCII")
+            << "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + page.toUtf8() << QString();
+        QTest::newRow("an encoding no codec knows")
+            << "<?xml version=\"1.0\" encoding=\"x-none\"?>" + page.toUtf8() << QString();
+        // A character set an HTML page names that does not read ASCII as ASCII is passed over.
+        const QString utf16Meta = QStringLiteral(
+            "<html><head><meta charset=\"UTF-16\"/></head><body>caf\u00e9</body></html>");
+        QTest::newRow("UTF-16 named by an HTML page in ASCII") << utf16Meta.toUtf8() << utf16Meta;
     }
 
     void pagesAreDecodedAsTheyAreWritten()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        QCOMPARE(MarkupReader::pageText(bytes), text);
+        QString read;
+        const Refusal refused = MarkupReader::pageText(bytes, &read);
+        QCOMPARE(read, text);
+        QCOMPARE(
+            refused.kind(), text.isNull() ? Refusal::Kind::DeclaredEncoding : Refusal::Kind::None);
+        // Measured as that text is written: UTF-8 and its mark, whatever the file's size.
+        if (!text.isNull())
+            QCOMPARE(FileLimits::markupRefusalOf(bytes, FileLimits::PAGE_BYTES).isNull(),
+                text.toUtf8().size() + FileLimits::MARK_BYTES <= FileLimits::PAGE_BYTES);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "common/TestRegistry.h"
+#include "foundation/EngineMarkup.h"
 #include "foundation/FileLimits.h"
 #include "foundation/PageLoader.h"
 
@@ -75,16 +76,6 @@ private slots:
                "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
                "<body><div class=\"fs\"></div><p>a<br/>b</p></body></html>"
             << QStringList { "<div class=\"fs\"></div>", "<br/>" };
-        // Its entities in place, with white space, prefixes and the rest kept.
-        QTest::newRow("xhtml whose doctype declares entities")
-            << "<?xml version=\"1.0\"?>\n<!DOCTYPE html [\n<!ENTITY e \"Harbour\">\n"
-               "<!ENTITY b \"<b>bay</b>\">\n]>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
-               "xmlns:svg=\"http://www.w3.org/2000/svg\"><head><title>&e;</title></head><body>"
-               "<p title=\"&e;\">&e; &b; <span>x</span> <span>y</span></p><svg:svg/>"
-               "<!-- c --></body></html>"
-            << QStringList { "<title>Harbour</title>",
-                   "<p title=\"Harbour\">Harbour <b>bay</b> <span>x</span> <span>y</span></p>",
-                   "<svg:svg/>", "<!-- c -->" };
         QTest::newRow("html of void elements")
             << "<!DOCTYPE html><html><head><link rel=\"stylesheet\" href=\"a.css\">"
                "<meta name=\"generator\" content=\"QTRV/1\"><title>t</title></head>"
@@ -125,8 +116,8 @@ private slots:
         QFETCH(QString, markup);
         QFETCH(QStringList, kept);
         const QString xhtml = PageLoader::toXhtml(markup);
-        QVERIFY2(xhtml.startsWith(
-                     PageLoader::XML_DECLARATION + '\n' + PageLoader::XHTML_DOCTYPE + "\n<html"),
+        QVERIFY2(xhtml.startsWith(EngineMarkup::XML_DECLARATION + '\n' + EngineMarkup::XHTML_DOCTYPE
+                     + "\n<html"),
             qPrintable(xhtml));
         QCOMPARE(xhtml.count("<!DOCTYPE"), 1);
         QVERIFY(!xhtml.contains("<!--?xml"));
@@ -149,9 +140,11 @@ private slots:
             "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>&e;</p></body></html>");
         QTest::newRow("xhtml") << PageLoader::toXhtml("<html><body><p>x</p></body></html>")
                                << int(PageLoader::Rewrite::None);
-        QTest::newRow("xhtml whose doctype declares an entity")
-            << "<!DOCTYPE html [<!ENTITY e \"Harbour\">]>" + body
-            << int(PageLoader::Rewrite::OwnDeclarations);
+        // The prolog is read by the rules of XML: a quoted ">" ends no document type.
+        QTest::newRow("xhtml whose document type names a \">\" in its literal")
+            << "<!DOCTYPE html SYSTEM \"a>b.dtd\"><html xmlns=\"http://www.w3.org/1999/xhtml\">"
+               "<body><p>x</p></body></html>"
+            << int(PageLoader::Rewrite::None);
         QTest::newRow("html") << "<html><body><p>a<br>b</p></body></html>"
                               << int(PageLoader::Rewrite::FromHtml);
         QTest::newRow("an entity no doctype declares")
@@ -172,7 +165,7 @@ private slots:
         QTest::addColumn<qint64>("line");
         QTest::addColumn<qint64>("column");
         const QString prolog
-            = PageLoader::XML_DECLARATION + '\n' + PageLoader::XHTML_DOCTYPE + '\n';
+            = EngineMarkup::XML_DECLARATION + '\n' + EngineMarkup::XHTML_DOCTYPE + '\n';
         const QString root = "<html xmlns=\"http://www.w3.org/1999/xhtml\">";
         QTest::newRow("well-formed, with the entities of the document type") << prolog + root
                 + "<body><p>a&nbsp;b&copy;</p></body></html>" << qint64(0) << qint64(0);

@@ -65,17 +65,32 @@ class QWebUtilsTest : public QObject
 private:
     QTemporaryDir m_dir;
 
-    // Loads the page from a file, so that an .xhtml page is parsed as XML.
     // The page as a view is given one: HTML as HTML, anything else as XHTML.
     bool open(WQQWebView& view, const QString& name, const QByteArray& markup)
     {
         const QUrl address = QUrl::fromLocalFile(m_dir.filePath(name));
         SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
-        if (name.endsWith(".html"))
-            view.setHtml(QString::fromUtf8(markup), address);
-        else
-            view.setContent(markup, QStringLiteral("application/xhtml+xml"), address);
+        const QString text = QString::fromUtf8(markup);
+        view.setDocument(
+            name.endsWith(".html") ? EngineMarkup::html(text) : EngineMarkup::read(text), address);
         return loaded.wait(LOAD_TIMEOUT_MS);
+    }
+
+    // The body of the document as the engine holds it: read as XHTML (nothing of it run,
+    // nothing loaded), the program's mark of inline pictures left out.
+    static QString bodyOf(const EngineDocument& document)
+    {
+        EnginePage page;
+        page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+        WQNetworkAccessManager refuseAll(Velbin::Utils::WQQWebViewOptions::LOAD_NOTHING);
+        page.setNetworkAccessManager(&refuseAll);
+        EnginePage::setDocument(page.mainFrame(), document);
+        page.triggerAction(QWebPage::Stop);
+        for (QWebElement mark :
+            page.mainFrame()->findAllElements("#" + EngineMarkup::POLICY_ID + "-pictures"))
+            mark.removeFromDocument();
+        return page.mainFrame()->findFirstElement("body").toInnerXml();
     }
 
     QWebElement document(WQQWebView& view) { return view.page()->mainFrame()->documentElement(); }
@@ -85,7 +100,8 @@ private:
     QStringList headChildren(WQQWebView& view)
     {
         return evaluate(view,
-            "Array.prototype.map.call(document.querySelector('head').children,"
+            "Array.prototype.filter.call(document.querySelector('head').children,"
+            "  function(e) { return e.id !== 'app-mrvk-script-policy'; }).map("
             "  function(e) {"
             "    var text = '<' + e.localName;"
             "    for (var i = 0; i < e.attributes.length; ++i)"
@@ -229,20 +245,21 @@ private slots:
             "<meta name=\"k\" content=\"v\">")
                                  << QStringLiteral("<meta name=\"k\" content=\"v\">");
     }
+    // A page is shown without anything of its own that runs or that the engine would read by
+    // itself: written as HTML, it is made XHTML first, as every page is shown.
     void pageScriptsAndHandlersAreRemoved()
     {
         QFETCH(QString, body);
         QFETCH(QString, expected);
-        QWebPage page;
-        page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
-        page.mainFrame()->setHtml(QStringLiteral("<html><head><script>y = 2;</script></head>"
-                                                 "<body onload=\"z()\">%1</body></html>")
-                                      .arg(body));
-        QWebUtils::removePageScripts(page.mainFrame()->documentElement());
-        const QWebElement document = page.mainFrame()->documentElement();
-        QCOMPARE(document.findFirst("body").toInnerXml(), expected);
-        QVERIFY(document.findFirst("head").findAll("script").count() == 0);
-        QVERIFY(!document.findFirst("body").hasAttribute("onload"));
+        const QString page = QStringLiteral("<html><head><script>y = 2;</script></head>"
+                                            "<body onload=\"z()\">%1</body></html>");
+        const EngineDocument shown = QWebUtils::withoutPageScripts(page.arg(body));
+        QVERIFY(!shown.isNull());
+        const QString text = QString::fromUtf8(shown.bytes());
+        QVERIFY(!text.contains("y = 2") && !text.contains("z()"));
+        // Compared as the engine holds both, each made XHTML the same way.
+        const QString made = Velbin::PageLoader::toXhtml(page.arg(expected));
+        QCOMPARE(bodyOf(shown), bodyOf(EngineMarkup::read(made)).remove(" onload=\"z()\""));
     }
 
     // A shown page names no inline document the engine would read by itself, whatever parser
@@ -259,16 +276,16 @@ private slots:
             "<svg xmlns=\"http://www.w3.org/2000/svg\"><style><![CDATA[ rect { fill: url(%D) } "
             "svg > #r { stroke: rgb(7, 8, 9) } ]]></style><rect id=\"r\"/></svg></body></html>\n"
             "<?xml-stylesheet type=\"text/css\" href=\"data:text/css,p{}\"?>");
-        const QString shown = QWebUtils::withoutPageScripts(page);
-        QVERIFY(!shown.isEmpty());
+        const EngineDocument document = QWebUtils::withoutPageScripts(page);
+        QVERIFY(!document.isNull());
+        const QString shown = QString::fromUtf8(document.bytes());
         QVERIFY2(
             !shown.contains("data:image/svg") && !shown.contains("data:text"), qPrintable(shown));
         QVERIFY(shown.contains(picture()));
 
         WQQWebView view;
         SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
-        view.setContent(shown.toUtf8(), QWebUtils::PAGE_MIME_TYPE,
-            QUrl::fromLocalFile(m_dir.filePath("page.xhtml")));
+        view.setDocument(document, QUrl::fromLocalFile(m_dir.filePath("page.xhtml")));
         QVERIFY(loaded.wait(LOAD_TIMEOUT_MS));
         QCOMPARE(evaluate(view, "getComputedStyle(document.getElementById('p')).color").toString(),
             QStringLiteral("rgb(1, 2, 3)"));
@@ -277,13 +294,17 @@ private slots:
             QStringLiteral("rgb(4, 5, 6)"));
         QCOMPARE(evaluate(view, "getComputedStyle(document.getElementById('r')).stroke").toString(),
             QStringLiteral("rgb(7, 8, 9)"));
-        // The page's two style elements; no stylesheet instruction.
-        QCOMPARE(evaluate(view, "document.styleSheets.length").toInt(), 2);
+        // The page's two style elements and the program's sign for the inline picture; no
+        // stylesheet instruction.
+        QCOMPARE(evaluate(view, "document.styleSheets.length").toInt(), 3);
+        // The inline picture, which the engine is never given to read, shows the sign.
+        QCOMPARE(document.inlinePictures(), 1);
         QVERIFY(SignalWaiter::waitUntil(
-            [&] {
-                return evaluate(view, "document.getElementById('i').naturalWidth").toInt() == 1;
-            },
-            5000));
+            [&] { return evaluate(view, "document.getElementById('i').complete").toBool(); }));
+        QCOMPARE(evaluate(view, "document.getElementById('i').naturalWidth").toInt(), 0);
+        QVERIFY(evaluate(view, "getComputedStyle(document.getElementById('i')).content")
+                    .toString()
+                    .contains("not-shown.svg"));
     }
 
     void nothingIsAddedWithoutAHead()
@@ -402,21 +423,12 @@ private slots:
                   .arg(body);
         QVERIFY(Velbin::PageLoader::isXhtml(page));
 
-        QString shown;
-        if (stripped) {
-            shown = QWebUtils::withoutPageScripts(page);
+        // Each wall as the program builds it: the stripping of a shown page, the policy of a
+        // page only read; the other taken out again.
+        QString shown = QString::fromUtf8(stripped ? QWebUtils::withoutPageScripts(page).bytes()
+                                                   : EngineMarkup::read(page).bytes());
+        if (!policy)
             shown.remove(QRegularExpression("<meta[^>]*app-mrvk-script-policy[^>]*>"));
-        } else {
-            WQNetworkAccessManager refuseAll(Velbin::Utils::WQQWebViewOptions::LOAD_NOTHING);
-            QWebPage reader;
-            reader.setNetworkAccessManager(&refuseAll);
-            reader.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
-            reader.settings()->setAttribute(QWebSettings::MediaEnabled, false);
-            QVERIFY(Velbin::PageLoader::load(reader, page));
-            if (policy)
-                QWebUtils::injectScriptPolicy(reader.mainFrame()->documentElement());
-            shown = Velbin::PageLoader::toXhtml(reader);
-        }
         QCOMPARE(shown.contains("Content-Security-Policy"), policy);
         // The policy comes before anything of the page, head or not.
         static const QRegularExpression first(
@@ -431,8 +443,8 @@ private slots:
             view.settings()->setAttribute(QWebSettings::MediaEnabled, true);
         SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
         QSignalSpy loads(view.page(), &QWebPage::loadStarted);
-        view.setContent(shown.toUtf8(), QWebUtils::PAGE_MIME_TYPE,
-            QUrl::fromLocalFile(book.filePath("page.html")));
+        EnginePage::setContentAsGiven(view.page()->mainFrame(), shown.toUtf8(),
+            QWebUtils::PAGE_MIME_TYPE, QUrl::fromLocalFile(book.filePath("page.html")));
         QVERIFY(loaded.wait(LOAD_TIMEOUT_MS));
         QWebFrame* frame = view.page()->mainFrame();
         QCOMPARE(frame->findFirstElement("#safe").toPlainText(), QStringLiteral("safe text"));

@@ -12,6 +12,7 @@
 #include "foundation/FileLimits.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/ServedFile.h"
 #include "foundation/UnsavedFiles.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQByteArrayNetworkReply.h"
@@ -159,8 +160,6 @@ private:
         QVERIFY(writeFile(path("font.ttf"), font.isEmpty() ? QByteArray("not a font") : font));
         QVERIFY(writeFile(path("style.css"), "p { color: rgb(4, 5, 6); }\n"));
         QVERIFY(image(8, 8, Qt::red).save(path("pic.png")));
-        // Served to a page by its address only as XHTML, which the program makes of any
-        // page it shows.
         QVERIFY(writeFile(path("page.html"),
             "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
             "<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\"/>"
@@ -204,8 +203,10 @@ private slots:
         QTest::newRow("1: HTML and CSS") << 1 << outside + media << false << true;
         QTest::newRow("2: HTML only")
             << 2 << outside + media + QStringList { "style.css" } << false << false;
-        QTest::newRow("3: nothing") << 3 << QStringList { "page.html" } << false << false;
-        QTest::newRow("7: nothing") << 7 << QStringList { "page.html" } << false << false;
+        // The page itself is the program's to hand over: what it names is all refused.
+        const QStringList everything = outside + media + QStringList { "style.css" };
+        QTest::newRow("3: nothing") << 3 << everything << false << false;
+        QTest::newRow("7: nothing") << 7 << everything << false << false;
     }
 
     void loadOptions()
@@ -238,8 +239,7 @@ private slots:
         QVERIFY2(actualList == expectedList, qPrintable("refused: " + actualList.join(", ")));
 
         // A refused image is still reported; a missing one is not.
-        const QStringList reported
-            = option == 3 || option == 7 ? QStringList() : QStringList { path("pic.png") };
+        const QStringList reported = { path("pic.png") };
         QCOMPARE(images, reported);
         if (option >= 3)
             return;
@@ -257,7 +257,7 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("permitted");
         QTest::newRow("embedded resource") << "qrc:/webtest/res.js" << true;
-        QTest::newRow("existing file") << "page.html" << true;
+        QTest::newRow("existing file") << "style.css" << true;
         QTest::newRow("missing file") << "missing.html" << false;
         QTest::newRow("file outside the book") << "outside" << false;
         QTest::newRow("link out of the book") << "link.html" << false;
@@ -335,7 +335,7 @@ private slots:
         {
             WQQWebView view(nullptr, 2);
             QVERIFY(loadAndWait(view, QUrl::fromLocalFile(path("page.html"))));
-            view.setHtml(QString());
+            view.setDocument(EngineMarkup::empty());
         }
         const QStringList complaints = messages.warnings().filter("must only be called once");
         QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join('\n')));
@@ -717,7 +717,6 @@ private slots:
             + svg.mid(svg.indexOf("<svg")) + "</body></html>";
         const QByteArray utf16Page
             = "\xFF\xFE" + NestedMarkup::withoutMark(QString::fromLatin1(page), "UTF-16LE");
-        const QByteArray shownPage = EngineMarkup::xhtml(QString::fromLatin1(page)).toUtf8();
         const QString drawing = QStringLiteral("it is an SVG drawing");
         const QString markup = QStringLiteral("it holds markup that is no page");
         QTest::newRow("WOFF font") << "font.woff" << woff << woff << QString();
@@ -726,19 +725,19 @@ private slots:
             << QByteArray("not an image at all") << QString();
         QTest::newRow("data file")
             << "notes.dat" << QByteArray("some notes\n") << QByteArray("some notes\n") << QString();
-        // A page as the program hands one to the engine: its own prolog, never its bytes.
-        QTest::newRow("page drawing inline") << "inline.xhtml" << page << shownPage << QString();
-        QTest::newRow("page in UTF-16") << "wide.xhtml" << utf16Page << shownPage << QString();
-        // 70 uses of 4,000 characters: past a page's limit once they are in place.
-        QTest::newRow("page whose entities take it past a page's limit")
-            << "entities.xhtml"
-            << "<!DOCTYPE html [<!ENTITY q \"" + QByteArray(4000, 'Q')
+        // No page is shown inside another, however it is written: the program hands the
+        // engine a page itself, never by its address.
+        const QString inPage = ServedFile::pageClause();
+        QTest::newRow("page drawing inline") << "inline.xhtml" << page << QByteArray() << inPage;
+        QTest::newRow("page in UTF-16") << "wide.xhtml" << utf16Page << QByteArray() << inPage;
+        QTest::newRow("page of entities") << "entities.xhtml"
+                                          << "<!DOCTYPE html [<!ENTITY q \"" + QByteArray(4000, 'Q')
                 + "\">]><html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>"
                 + QByteArray("&q;").repeated(70) + "</p></body></html>"
-            << QByteArray() << "its entities (&q;) make it larger than";
+                                          << QByteArray() << inPage;
         QTest::newRow("page of HTML")
             << "plain.html" << QByteArray("<!DOCTYPE html><html><body><p>x</body>") << QByteArray()
-            << "it is not XHTML";
+            << inPage;
         QTest::newRow("drawing under a font's name")
             << "drawing.woff" << svg << QByteArray() << drawing;
         QTest::newRow("drawing under a data name")
@@ -765,9 +764,8 @@ private slots:
     }
 
     // A file of the book is served as the kind its bytes make it (a picture, a font the
-    // engine reads itself, a stylesheet, a page as the engine is handed one), whatever its
-    // name; anything else (a drawing, a feed, a transform, any other markup) is refused,
-    // reported and logged with the reason.
+    // engine reads itself, a stylesheet), whatever its name; anything else (a page, a drawing,
+    // a feed, a transform, any other markup) is refused, reported and logged with the reason.
     void servesTheBooksFilesByWhatTheyHold()
     {
         QFETCH(QString, name);

@@ -194,11 +194,16 @@ private slots:
     {
         LogCapture log;
         WQQWebView view;
-        QVERIFY(setHtmlAndWait(view,
+        // Past the door, whose policy runs no script of a page's own.
+        SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
+        EnginePage::setContentAsGiven(view.page()->mainFrame(),
             QString::fromUtf8("<html><body><script>\n"
                               "console.log('caf\u00e9 %2 ' + 41);\n"
                               "undefinedFunction();\n"
-                              "</script></body></html>")));
+                              "</script></body></html>")
+                .toUtf8(),
+            QStringLiteral("text/html; charset=utf-8"));
+        QVERIFY(loaded.wait(LOAD_TIMEOUT_MS));
         QVERIFY(log.contains("INFO", "JS Console:caf? %2 41: line:2 srcId:"));
         QCOMPARE(log.messages("INFO")
                      .filter("JS Console:ReferenceError: Can't find variable: "
@@ -242,19 +247,23 @@ private slots:
         QTest::addColumn<QString>("head");
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("moves");
+        // What refuses it: the page's navigation policy.
+        QTest::addColumn<QString>("refusal");
+        const QString navigation = QStringLiteral("navigation to");
         const QString click = QStringLiteral("document.getElementById('go').click();");
-        QTest::newRow("a jump to a mark of the page") << "" << click << false;
+        QTest::newRow("a jump to a mark of the page") << "" << click << false << QString();
         QTest::newRow("a jump to a mark, with a base of the page's own")
-            << "<base href=\"other.html\"/>" << click << true;
+            << "<base href=\"other.html\"/>" << click << true << navigation;
         QTest::newRow("a link to another page")
             << ""
-            << "document.getElementById('other').click();" << true;
+            << "document.getElementById('other').click();" << true << navigation;
         QTest::newRow("a script") << ""
-                                  << "location.href = 'other.html';" << true;
+                                  << "location.href = 'other.html';" << true << navigation;
         QTest::newRow("a form") << ""
-                                << "document.getElementById('form').submit();" << true;
+                                << "document.getElementById('form').submit();" << true
+                                << navigation;
         QTest::newRow("a refresh") << "<meta http-equiv=\"refresh\" content=\"0;url=other.html\"/>"
-                                   << "" << true;
+                                   << "" << true << navigation;
     }
 
     // A frame shows the document the program gave it: a jump to one of its marks stays in
@@ -265,6 +274,7 @@ private slots:
         QFETCH(QString, head);
         QFETCH(QString, action);
         QFETCH(bool, moves);
+        QFETCH(QString, refusal);
         QTemporaryDir folder;
         QVERIFY(writeFile(folder.filePath("other.html"), "<html><body>other</body></html>"));
         const QUrl page = QUrl::fromLocalFile(folder.filePath("page.html"));
@@ -280,7 +290,7 @@ private slots:
         QSignalSpy started(view.page(), &QWebPage::loadStarted);
         evaluate(view, action);
         if (moves)
-            QTRY_VERIFY(!log.messages("INFO").filter("navigation to").isEmpty());
+            QTRY_VERIFY(!log.messages("INFO").filter(refusal).isEmpty());
         else
             QCOMPARE(view.page()->mainFrame()->url().fragment(), QStringLiteral("mark"));
         QCOMPARE(started.count(), 0);

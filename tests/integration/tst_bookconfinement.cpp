@@ -9,6 +9,7 @@
 #include "foundation/FileLimits.h"
 #include "foundation/PictureReader.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/QWebUtils.h"
 #include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
 #include "layout/Layout.h"
@@ -358,7 +359,9 @@ private slots:
             Velbin::Utils::WQQWebView view(nullptr, 0);
             view.resize(600, 900);
             SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
-            WQQWebPage::load(view.page()->mainFrame(), QUrl::fromLocalFile(files.page));
+            view.setDocument(
+                Velbin::QWebUtils::withoutPageScripts(QFileUtils::getPageContents(files.page)),
+                QUrl::fromLocalFile(files.page));
             QVERIFY(loaded.wait(WAIT_MS));
             QImage shown(view.page()->mainFrame()->contentsSize(), QImage::Format_RGB32);
             shown.fill(Qt::white);
@@ -594,7 +597,9 @@ private slots:
         Velbin::Utils::WQQWebView view(nullptr, 0);
         view.resize(600, 900);
         SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
-        WQQWebPage::load(view.page()->mainFrame(), QUrl::fromLocalFile(files.page));
+        view.setDocument(
+            Velbin::QWebUtils::withoutPageScripts(QFileUtils::getPageContents(files.page)),
+            QUrl::fromLocalFile(files.page));
         QVERIFY(loaded.wait(WAIT_MS));
         QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
         QCOMPARE(QFileInfo(target).size(), qint64(20) << 30);

@@ -2,6 +2,7 @@
 #include "common/StandInScripts.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "foundation/EngineMarkup.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/PageLoader.h"
 #include "foundation/PathUtils.h"
@@ -548,7 +549,9 @@ private slots:
         QVERIFY(book->save());
         QVERIFY(!book->isBookDirty());
 
-        const QString design = page->getDesignHTML();
+        // As the design view shows it.
+        const QString design
+            = QString::fromUtf8(EngineMarkup::shown(page->getDesignHTML()).bytes());
         // Showing the held markup changes nothing of the book.
         QVERIFY(!book->isBookDirty());
         const QRegularExpression scripts("<script[^>]*>");

@@ -1,5 +1,6 @@
 #include "common/SignalWaiter.h"
 #include "common/TestRegistry.h"
+#include "foundation/EngineMarkup.h"
 #include "foundation/WQQWebView.h"
 #include "layout/DomStyleLinks.h"
 #include "layout/WebStyleLinks.h"
@@ -41,7 +42,7 @@ private slots:
     {
         Utils::WQQWebView view(nullptr, 0);
         SignalWaiter loaded(&view, &QWebView::loadFinished);
-        view.setHtml(PAGE);
+        view.setDocument(EngineMarkup::program(PAGE));
         QVERIFY(loaded.wait());
         const QWebElement root = view.page()->mainFrame()->documentElement();
         WebStyleLinks web(root);

@@ -20,11 +20,14 @@
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "package/BookController.h"
+#include "package/OPFDocument.h"
+#include "package/PackageUtils.h"
 
 #include "ui_MainWindow.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -45,20 +48,12 @@ const int WAIT_MS = 30000;
 const QString ADD_TEXT
     = QStringLiteral("WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, true);");
 
-// The program's page made a stranger's: a document type that declares an entity, used in a
-// paragraph; or HTML that is no XML.
+// The program's page made a stranger's: HTML that is no XML.
 QByteArray strangersPage(const QByteArray& page, const QString& form)
 {
     QByteArray made = page;
-    if (form == "entity") {
-        const int root = made.indexOf("<html");
-        made = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html [\n"
-               "<!ENTITY e \"Harbour\">\n]>\n"
-            + made.mid(root);
-        made.replace("</body>", "<p id=\"told\">&e;</p></body>");
-    } else if (form == "html") {
+    if (form == "html")
         made.replace("</body>", "<p id=\"told\">Harbour<br>bay</p></body>");
-    }
     return made;
 }
 
@@ -136,7 +131,6 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         QTest::newRow("the program's page") << "own";
-        QTest::newRow("a page whose document type declares an entity") << "entity";
         QTest::newRow("a page of HTML") << "html";
     }
 
@@ -178,9 +172,6 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("told");
-        QTest::newRow("a page whose document type declares an entity")
-            << "entity"
-            << "with the entities that its document type declared written out";
         QTest::newRow("a page of HTML") << "html"
                                         << "saved as XHTML: its file held HTML";
     }
@@ -258,6 +249,80 @@ private slots:
         QVERIFY2(said().contains(told.toHtmlEscaped()), qPrintable(said()));
         QCOMPARE(changed(before, stamps(folder)), QStringList());
         QCOMPARE(readFile(opf), grown);
+    }
+
+    void aPackageTheProgramOpensItSaves_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<int>("belowLimit");
+        QTest::addColumn<bool>("opens");
+        // Each euro three bytes as it is read and as it is written.
+        QTest::newRow("five megabytes of euros")
+            << QString(5 * 1000 * 1000 / 3, QChar(0x20ac)) << -1 << true;
+        // Within the limit as it is written now; past it with what a save puts in (the
+        // publisher the book keeps, the item of its log).
+        QTest::newRow("a package its save would take past its limit") << QString() << 60 << false;
+    }
+
+    // A book the program opens is one it can save: the package is measured as it is read and
+    // as every save writes it, with what the save puts in; one beyond is not opened, told.
+    void aPackageTheProgramOpensItSaves()
+    {
+        QFETCH(QString, description);
+        QFETCH(int, belowLimit);
+        QFETCH(bool, opens);
+        FixedLayoutBook* made = loadWithPages(KIDS_BOOK);
+        QVERIFY(made);
+        ui()->actionSave->trigger();
+        const QString opf = made->getOPFFilePath();
+        const QString folder = made->getBookFolder();
+        controller()->closeBook(false);
+        // A stranger's package: without the publisher and the log's item the program writes.
+        QString package = QString::fromUtf8(readFile(opf));
+        package.remove(QRegularExpression("<dc:publisher[^>]*/>|<dc:publisher[^>]*>[^<]*"
+                                          "</dc:publisher>|<item [^>]*wq-book-log[^>]*/>"));
+        QVERIFY(!package.contains("wq-book-log") && !package.contains("dc:publisher"));
+        const auto withDescription = [&package](const QString& text) {
+            QString grown = package;
+            return grown.replace(
+                "</metadata>", "<dc:description>" + text + "</dc:description></metadata>");
+        };
+        if (belowLimit >= 0) {
+            // Filled to that many bytes below the limit as the program writes it.
+            const QString measured = QDir(folder).filePath("measured.opf");
+            QVERIFY(writeFile(measured, withDescription(QString()).toUtf8()));
+            OPFDocument read(measured);
+            QVERIFY(read.initialize());
+            const qint64 written = PackageUtils::documentBytes(read).size();
+            QVERIFY(QFile::remove(measured));
+            description
+                = QString(int(FileLimits::PACKAGE_BYTES - belowLimit - written), QLatin1Char('x'));
+        }
+        const QByteArray written = withDescription(description).toUtf8();
+        QVERIFY(written.size() <= FileLimits::PACKAGE_BYTES);
+        QVERIFY(writeFile(opf, written));
+        QSignalSpy console(controller(), &BookController::consoleMessage);
+        controller()->openBookAction(opf);
+        const auto said = [&console] {
+            QStringList lines;
+            for (const QList<QVariant>& message : qAsConst(console))
+                lines << message.first().toString();
+            return lines.join('\n');
+        };
+        if (!opens) {
+            QTRY_VERIFY_WITH_TIMEOUT(said().contains(QDir::toNativeSeparators(opf)), WAIT_MS);
+            QVERIFY(!controller()->getBook());
+            QVERIFY2(said().contains("as the program writes it"), qPrintable(said()));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->getBook() && designPageStarted(), WAIT_MS);
+        FixedLayoutBook* book = controller()->getBook();
+        runInDesignPage(ADD_TEXT);
+        ui()->actionSave->trigger();
+        QVERIFY2(!book->isBookDirty(), qPrintable(book->saveError()));
+        const QString saved = QString::fromUtf8(readFile(opf));
+        QVERIFY(saved.contains("<dc:description>" + description + "</dc:description>"));
+        QVERIFY(saved.contains("wq-book-log"));
     }
 };
 

@@ -143,6 +143,9 @@ private slots:
             << "its stylesheet";
         QTest::newRow("a folder in the page's place") << "folder"
                                                       << "it is not a regular file";
+        QTest::newRow("a page whose document type declares an entity")
+            << "entity"
+            << "declares entities or attributes of its own";
     }
 
     void anUnreadPageStaysThroughEveryChange()
@@ -512,6 +515,10 @@ private:
             written = writeFile(page, deepPage(readFile(page), FileLimits::MARKUP_DEPTH + 88));
         else if (kind == "folder")
             written = QFile::remove(page) && QDir().mkpath(page);
+        else if (kind == "entity")
+            written = writeFile(page,
+                "<!DOCTYPE html [<!ENTITY e \"Harbour\">]>"
+                    + readFile(page).mid(readFile(page).indexOf("<html")));
         else
             written = writeFile(css, grownStyleSheet(readFile(css), over));
         if (!written)

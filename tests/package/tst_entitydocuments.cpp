@@ -23,10 +23,10 @@ const QByteArray PAGE_BEFORE = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><bo
 const QByteArray PAGE_AFTER = "</h1></body></html>";
 } // namespace
 
-// The package and its navigation declare nothing of their own and are UTF-8 or UTF-16, and its
-// table of contents reads as no more than a page may hold with its entities in place, however
-// it is encoded: a few kilobytes that use an entity a million times are refused with the
-// reason, before anything of them is built. What is read is what a save can write back.
+// The package, its navigation and its table of contents declare nothing of their own, the first
+// two are UTF-8 or UTF-16, and the table of contents reads as no more than a page may hold,
+// however it is encoded: a few kilobytes that use an entity a million times are refused with
+// the reason, before anything of them is built. What is read is what a save can write back.
 class EntityDocumentsTest : public QObject
 {
     Q_OBJECT
@@ -86,13 +86,18 @@ private slots:
             QTest::addRow("%s written beyond its limit", kind.kind)
                 << kind.kind << kind.before + "QQQQ" + quoted + kind.after << false << written;
         }
+        // A page as it is written, its mark included; nor does a page declare anything of its
+        // own.
+        const int room = int(FileLimits::PAGE_BYTES) - PAGE_BEFORE.size() - PAGE_AFTER.size()
+            - FileLimits::MARK_BYTES;
         QTest::newRow("table of contents at the limit")
-            << "table of contents"
-            << EntityMarkup::readingAs(PAGE_BEFORE, PAGE_AFTER, FileLimits::PAGE_BYTES) << true
+            << "table of contents" << PAGE_BEFORE + QByteArray(room, 'Q') + PAGE_AFTER << true
             << QString();
         QTest::newRow("table of contents a byte beyond")
-            << "table of contents"
-            << EntityMarkup::readingAs(PAGE_BEFORE, PAGE_AFTER, FileLimits::PAGE_BYTES + 1) << false
+            << "table of contents" << PAGE_BEFORE + QByteArray(room + 1, 'Q') + PAGE_AFTER << false
+            << QString();
+        QTest::newRow("table of contents declaring one entity")
+            << "table of contents" << EntityMarkup::usedTimes(PAGE_BEFORE, PAGE_AFTER, 1) << false
             << QString();
         for (const EntityMarkup::Encoded& form :
             EntityMarkup::inEveryEncoding(EntityMarkup::usedTimes(PAGE_BEFORE, PAGE_AFTER, 60000)))

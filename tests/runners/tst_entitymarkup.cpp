@@ -1,8 +1,10 @@
 #include "RunnerFixture.h"
 #include "common/EntityMarkup.h"
+#include "common/InlineDrawings.h"
 #include "common/MemoryCeiling.h"
 #include "common/NestedMarkup.h"
 #include "common/TestRegistry.h"
+#include "foundation/EnginePage.h"
 #include "foundation/FileLimits.h"
 #include "tools/previewer/PreviewWindow.h"
 
@@ -13,11 +15,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebFrame>
+#include <QWebView>
 
 using namespace RunnerFixture;
 
 namespace {
-const QString TOO_LARGE = QStringLiteral("its entities (&q;) make it larger than ");
 const QString OWN_DECLARATIONS = QStringLiteral("its document type declares entities or "
                                                 "attributes of its own");
 const QByteArray PAGE_BEFORE = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p"
@@ -128,17 +131,16 @@ private slots:
                 << document.file << document.before << document.after << qint64(0) << 1000000
                 << refused + OWN_DECLARATIONS;
         }
+        // Nor does a page, whatever it would make once its entities were in place.
         const QString page = QStringLiteral("html/page-2.xhtml is not packed: ");
-        QTest::newRow("a page at the limit") << "html/page-2.xhtml" << PAGE_BEFORE << PAGE_AFTER
-                                             << qint64(FileLimits::PAGE_BYTES) << 0 << QString();
-        QTest::newRow("a page a byte beyond")
-            << "html/page-2.xhtml" << PAGE_BEFORE << PAGE_AFTER
-            << qint64(FileLimits::PAGE_BYTES) + 1 << 0 << page + TOO_LARGE;
+        QTest::newRow("a page declaring one entity")
+            << "html/page-2.xhtml" << PAGE_BEFORE << PAGE_AFTER << qint64(0) << 1
+            << page + OWN_DECLARATIONS;
         QTest::newRow("a page, 60000 uses") << "html/page-2.xhtml" << PAGE_BEFORE << PAGE_AFTER
-                                            << qint64(0) << 60000 << page + TOO_LARGE;
+                                            << qint64(0) << 60000 << page + OWN_DECLARATIONS;
         QTest::newRow("the table-of-contents page, 60000 uses")
             << "toc.xhtml" << PAGE_BEFORE << PAGE_AFTER << qint64(0) << 60000
-            << "toc.xhtml is not packed: " + TOO_LARGE;
+            << "toc.xhtml is not packed: " + OWN_DECLARATIONS;
     }
 
     void theCompilerPacksNoDocumentTheProgramDoesNotRead()
@@ -186,11 +188,11 @@ private slots:
             + QByteArray("&q;").repeated(60000) + PAGE_AFTER;
         for (const EntityMarkup::Encoded& form : EntityMarkup::inEveryEncoding(navigation))
             QTest::addRow("toc.ncx, %s", qPrintable(form.name)) << "toc.ncx" << form.bytes << false;
-        // A page the code page makes no markup of is read as no XML: nothing of its entities is
-        // put in place, and it is packed.
+        // A page is refused for its declarations, or, where it names an encoding that does
+        // not read it, for that.
         for (const EntityMarkup::Encoded& form : EntityMarkup::inEveryEncoding(page))
             QTest::addRow("a page, %s", qPrintable(form.name))
-                << "html/page-2.xhtml" << form.bytes << form.name.startsWith("IBM037");
+                << "html/page-2.xhtml" << form.bytes << false;
     }
 
     // However a document is encoded and whatever its declaration names, the compiler reads it
@@ -276,8 +278,8 @@ private slots:
         QVERIFY(writeFile(folder + "/html/t.xsl", transform(4)));
         const Run run = grevlin(opf);
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.output.contains("html/page-2.xhtml is not packed: its prolog names a "
-                                     "stylesheet transform"),
+        QVERIFY2(run.output.contains("html/page-2.xhtml is not packed: it names a stylesheet "
+                                     "instruction (xml-stylesheet)"),
             qPrintable(run.output));
     }
 
@@ -285,16 +287,19 @@ private slots:
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("at the limit")
-            << EntityMarkup::readingAs(PAGE_BEFORE, PAGE_AFTER, FileLimits::PAGE_BYTES) << true;
-        QTest::newRow("a byte beyond") << EntityMarkup::readingAs(PAGE_BEFORE, PAGE_AFTER,
-            FileLimits::PAGE_BYTES + 1) << false;
+        // As the program writes a page, its mark included.
+        const int room = int(FileLimits::PAGE_BYTES) - PAGE_BEFORE.size() - PAGE_AFTER.size()
+            - FileLimits::MARK_BYTES;
+        QTest::newRow("at the limit") << PAGE_BEFORE + QByteArray(room, 'Q') + PAGE_AFTER << true;
+        QTest::newRow("a byte beyond")
+            << PAGE_BEFORE + QByteArray(room + 1, 'Q') + PAGE_AFTER << false;
+        QTest::newRow("one entity declared")
+            << EntityMarkup::usedTimes(PAGE_BEFORE, PAGE_AFTER, 1) << false;
         QTest::newRow("sixty thousand uses")
             << EntityMarkup::usedTimes(PAGE_BEFORE, PAGE_AFTER, 60000) << false;
         QTest::newRow("sixty thousand uses in UTF-16 without a mark") << NestedMarkup::withoutMark(
             QString::fromLatin1(EntityMarkup::usedTimes(PAGE_BEFORE, PAGE_AFTER, 60000)),
             "UTF-16BE") << false;
-        // The toolkit's reader reads no such document type: the count reads it all the same.
         QTest::newRow("a default whose entity the toolkit's reader refuses")
             << "<!DOCTYPE html [<!ENTITY big \"" + QByteArray(5000, 'B')
                 + "\"><!ATTLIST p t CDATA \"&big;\">]>" + PAGE_BEFORE
@@ -303,7 +308,7 @@ private slots:
     }
 
     // The engine would put the entity in place of every use, gigabytes of it for sixty
-    // thousand uses.
+    // thousand uses: no page that declares one is shown.
     void thePreviewerShowsNoPageTheProgramDoesNotRead()
     {
         QFETCH(QByteArray, page);
@@ -395,6 +400,54 @@ private slots:
         window.grab();
         QCoreApplication::processEvents();
         QVERIFY(!window.pageText().contains("QQQQ"));
+    }
+
+    void theEngineDoorsReadNothingInline_data()
+    {
+        QTest::addColumn<int>("form");
+        const QList<InlineDrawings::Form> forms = InlineDrawings::forms();
+        for (int form = 0; form < forms.size(); ++form)
+            QTest::addRow("%s", qPrintable(forms.at(form).name)) << form;
+    }
+
+    // Every form of a drawing given inline, or of a page of entities a frame would show: a
+    // stranger's compiled book holding it needs no compiler, and the previewer shows the page
+    // without reading any of it (gigabytes, were it read); the compiler packs no book that
+    // holds it, naming the page and why.
+    void theEngineDoorsReadNothingInline()
+    {
+        QFETCH(int, form);
+        const InlineDrawings::Form given = InlineDrawings::forms().at(form);
+        QMap<QString, QByteArray> files;
+        for (auto it = given.files.constBegin(); it != given.files.constEnd(); ++it)
+            files.insert("html/" + it.key(), it.value());
+        const QString quib
+            = pageQuib(freshFolder(m_dir, "quib"), InlineDrawings::page(given), files);
+        QVERIFY(!quib.isEmpty());
+        {
+            PreviewWindow window;
+            window.show();
+            QSignalSpy ready(&window, &PreviewWindow::pageReady);
+            const MemoryCeiling ceiling;
+            QVERIFY(ceiling.isSet());
+            QVERIFY(window.openBook(quib));
+            QTRY_VERIFY(!ready.isEmpty());
+            QTRY_VERIFY2(window.pageText().contains("Shown"), qPrintable(window.pageText()));
+            window.grab();
+            QCoreApplication::processEvents();
+            QVERIFY(EnginePage::carriesPolicy(window.documentView()->page()->mainFrame()));
+            QVERIFY(!window.pageText().contains("QQQQ"));
+        }
+
+        const QString folder = freshFolder(m_dir, "book");
+        const QString opf = makeBook(folder);
+        QVERIFY(writeFile(folder + "/html/page-2.xhtml", InlineDrawings::page(given)));
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+            QVERIFY(writeFile(folder + "/" + it.key(), it.value()));
+        const Run run = grevlin(opf);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.output.contains("Error: html/page-2.xhtml is not packed: "),
+            qPrintable(run.output.right(2000)));
     }
 };
 

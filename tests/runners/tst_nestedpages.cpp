@@ -27,10 +27,10 @@ QString packageRefusal(const NestedMarkup::Form& form)
 }
 
 // Why a page whose document type declares an entity that opens an element is not read before
-// its depth is seen: the count of its size does not read such a type.
+// its depth is seen: no page declares anything of its own.
 QString typeUnread()
 {
-    return Refusal(Refusal::Kind::DocumentTypeUnread).text();
+    return Refusal(Refusal::Kind::OwnDeclarations).text();
 }
 } // namespace
 

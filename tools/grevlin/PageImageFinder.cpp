@@ -1,14 +1,13 @@
 #include "tools/grevlin/PageImageFinder.h"
-#include "foundation/DocumentType.h"
+
+#include "foundation/ContentGate.h"
+#include "foundation/EngineText.h"
 #include "foundation/FileLimits.h"
 #include "foundation/MarkupReader.h"
 #include "foundation/PathUtils.h"
 
-#include "package/ArchiveUtils.h"
-
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -18,59 +17,14 @@ const QStringList IMAGE_SUFFIXES = { QStringLiteral("png"), QStringLiteral("jpg"
     QStringLiteral("tiff"), QStringLiteral("ppm"), QStringLiteral("webp"), QStringLiteral("svg") };
 
 // A regular file only (opening a named pipe waits for a writer for ever), and none larger
-// than a page or a stylesheet may be, which is not read at all; decoded as the program
-// decodes a page.
-QString readText(const QString& path)
+// than a page or a stylesheet may be, which is not read at all.
+QByteArray readBytes(const QString& path)
 {
     QByteArray bytes;
     FileLimits::read(path, FileLimits::PAGE_BYTES, &bytes);
-    return MarkupReader::pageText(bytes);
+    return bytes;
 }
 
-// A start tag of an element that makes the engine load what it names, and an attribute of it
-// that names something.
-const QRegularExpression& loadingTagPattern()
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("<(?:[A-Za-z_][\\w.-]*:)?(img|image|use|feimage|iframe|frame|object|"
-                       "embed|applet|script|input|video|audio|source|track|body|table|td)\\b"
-                       "[^>]*>"),
-        QRegularExpression::CaseInsensitiveOption);
-    return pattern;
-}
-
-const QRegularExpression& loadingAttributePattern()
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("\\s(?:[A-Za-z_][\\w.-]*:)?(src|href|data|poster|background|srcset)"
-                       "\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"),
-        QRegularExpression::CaseInsensitiveOption);
-    return pattern;
-}
-
-// One expression, so that the references come out in document order: an img element's
-// source, an SVG image's link, a stylesheet link, or a CSS url(...).
-const QRegularExpression& referencePattern()
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("<img\\b[^>]*?\\bsrc\\s*=\\s*[\"']([^\"']+)[\"']"
-                       "|<image\\b[^>]*?\\bhref\\s*=\\s*[\"']([^\"']+)[\"']"
-                       "|(<link\\b[^>]*>)"
-                       "|url\\(\\s*[\"']?([^\"')]+?)[\"']?\\s*\\)"),
-        QRegularExpression::CaseInsensitiveOption);
-    return pattern;
-}
-
-QString stylesheetHref(const QString& linkTag)
-{
-    static const QRegularExpression rel(QStringLiteral("\\brel\\s*=\\s*[\"']?stylesheet"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression href(QStringLiteral("\\bhref\\s*=\\s*[\"']([^\"']+)[\"']"),
-        QRegularExpression::CaseInsensitiveOption);
-    if (!rel.match(linkTag).hasMatch())
-        return QString();
-    return href.match(linkTag).captured(1);
-}
 } // namespace
 
 PageImageFinder::PageImageFinder(const QString& bookFolder)
@@ -79,32 +33,31 @@ PageImageFinder::PageImageFinder(const QString& bookFolder)
 
 QStringList PageImageFinder::imagesOf(const QString& pagePath) const
 {
+    // Read as the program shows the page: its text as a page decodes, made XHTML.
+    const QString xhtml = EngineText::pageXhtml(MarkupReader::pageText(readBytes(pagePath)));
     QStringList images;
-    for (const QString& path : referencesIn(pagePath, true))
-        if (isImage(path) && !images.contains(path))
-            images << path;
+    if (!xhtml.isNull())
+        collect(PageAddresses::ofPage(xhtml), pagePath, true, &images);
     return images;
 }
 
-QStringList PageImageFinder::referencesIn(const QString& filePath, bool followStylesheets) const
+void PageImageFinder::collect(const QList<PageAddresses::Address>& addresses, const QString& from,
+    bool followStyleSheets, QStringList* images) const
 {
-    QStringList found;
-    QRegularExpressionMatchIterator matches = referencePattern().globalMatch(readText(filePath));
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        if (!match.captured(3).isEmpty()) {
-            const QString stylesheet = resolve(stylesheetHref(match.captured(3)), filePath);
-            if (followStylesheets && !stylesheet.isEmpty())
-                found << referencesIn(stylesheet, false);
+    for (const PageAddresses::Address& address : addresses) {
+        const QString path = resolve(address.reference, from);
+        if (path.isEmpty())
+            continue;
+        if (address.kind == PageAddresses::Kind::StyleSheet) {
+            if (followStyleSheets)
+                collect(PageAddresses::ofStyleSheet(ContentGate::styleSheetText(readBytes(path))),
+                    path, false, images);
             continue;
         }
-        for (int group : { 1, 2, 4 }) {
-            const QString path = resolve(match.captured(group), filePath);
-            if (!path.isEmpty())
-                found << path;
-        }
+        if ((address.kind == PageAddresses::Kind::Picture || address.inCss) && isImage(path)
+            && !images->contains(path))
+            images->append(path);
     }
-    return found;
 }
 
 QString PageImageFinder::resolve(const QString& reference, const QString& fromFile) const
@@ -124,50 +77,4 @@ QString PageImageFinder::resolve(const QString& reference, const QString& fromFi
 bool PageImageFinder::isImage(const QString& path) const
 {
     return IMAGE_SUFFIXES.contains(QFileInfo(path).suffix().toLower());
-}
-
-QList<PageImageFinder::Load> PageImageFinder::loadsOf(const QString& pagePath) const
-{
-    QList<Load> loads;
-    const QString text = readText(pagePath);
-    QRegularExpressionMatchIterator tags = loadingTagPattern().globalMatch(text);
-    while (tags.hasNext()) {
-        const QRegularExpressionMatch tag = tags.next();
-        const QString element = tag.captured(1).toLower();
-        QRegularExpressionMatchIterator attributes
-            = loadingAttributePattern().globalMatch(tag.captured(0));
-        while (attributes.hasNext()) {
-            const QRegularExpressionMatch attribute = attributes.next();
-            const QString name = attribute.captured(1).toLower();
-            const QString value = attribute.captured(2) + attribute.captured(3);
-            const bool picture = (element == QLatin1String("img") && name == QLatin1String("src"))
-                || (element == QLatin1String("image") && name == QLatin1String("href"));
-            loads.append({ value, resolve(value, pagePath), picture });
-        }
-    }
-    for (const QString& path : referencesIn(pagePath, true))
-        loads.append({ QDir(m_bookFolder).relativeFilePath(path), path, false });
-    // The stylesheets themselves, and the inline addresses of the styles.
-    QRegularExpressionMatchIterator matches = referencePattern().globalMatch(text);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        if (!match.captured(3).isEmpty()) {
-            const QString href = stylesheetHref(match.captured(3));
-            if (!href.isEmpty())
-                loads.append({ href, resolve(href, pagePath), false });
-        } else if (!match.captured(4).isEmpty()
-            && match.captured(4).trimmed().startsWith(
-                QLatin1String("data:"), Qt::CaseInsensitive)) {
-            loads.append({ match.captured(4), QString(), false });
-        }
-    }
-    return loads;
-}
-
-bool PageImageFinder::namesTransform(const QString& pagePath)
-{
-    const QString text = readText(pagePath);
-    const int root = DocumentType::rootStart(text);
-    return text.leftRef(root < 0 ? text.size() : root)
-        .contains(QLatin1String("<?xml-stylesheet"), Qt::CaseInsensitive);
 }

@@ -1,8 +1,7 @@
 #include "tools/grevlin/QuibBuilder.h"
-#include "foundation/ContentGate.h"
 #include "foundation/FileLimits.h"
-#include "foundation/InlinePictures.h"
 #include "foundation/MarkupReader.h"
+#include "foundation/PageCheck.h"
 #include "foundation/PathUtils.h"
 #include "foundation/PictureReader.h"
 
@@ -96,8 +95,7 @@ bool QuibBuilder::build(const QString& outputPath)
 {
     // Listed before any file of this build exists in the book folder.
     const QStringList files = sourceFiles(outputPath);
-    if (!withinLimits(files) || !pagesWithinLimits() || !pagesLoadOnlyServedFiles()
-        || !documentsReadable(files))
+    if (!withinLimits(files) || !pagesShownWhole() || !documentsReadable(files))
         return false;
     collectPages();
     m_progress->line(QStringLiteral("Collected %1 page images from %2 pages")
@@ -202,64 +200,31 @@ QList<BookPackage::Item> QuibBuilder::pages() const
     return pages;
 }
 
-bool QuibBuilder::pagesWithinLimits()
+bool QuibBuilder::pagesShownWhole()
 {
+    // Whoever shows the book (the previewer, the program) shows a page as the program does,
+    // serving it nothing but pictures, fonts and stylesheets, by their bytes, and applying no
+    // stylesheet instruction: a book whose pages it would not show whole is packed for nobody
+    // to show as it is written.
     const QDir folder(m_package.folder());
-    for (const BookPackage::Item& item : pages()) {
-        QByteArray bytes;
-        QString refusal;
-        if (!item.path.isEmpty()
-            && !FileLimits::readMarkup(item.path, FileLimits::PAGE_BYTES, &bytes, &refusal)
-            && !refusal.isEmpty())
-            return fail(QStringLiteral("Error: %1 is not packed: %2")
-                            .arg(folder.relativeFilePath(item.path), refusal));
-    }
-    return true;
-}
-
-bool QuibBuilder::pagesLoadOnlyServedFiles()
-{
-    // Whoever shows the book (the previewer, the program) serves a page nothing but pictures,
-    // fonts and stylesheets, by their bytes, and applies no stylesheet transform: a book whose
-    // pages name anything else is packed for nobody to show as it is written.
-    const QDir folder(m_package.folder());
-    const PageImageFinder finder(m_package.folder());
     for (const BookPackage::Item& item : pages()) {
         if (item.path.isEmpty())
             continue;
         const QString page = folder.relativeFilePath(item.path);
-        if (PageImageFinder::namesTransform(item.path))
-            return fail(QStringLiteral("Error: %1 is not packed: its prolog names a stylesheet "
-                                       "transform (xml-stylesheet), which no page is given")
-                            .arg(page));
-        for (const PageImageFinder::Load& load : finder.loadsOf(item.path)) {
-            const QString refusal = loadRefusal(load);
-            if (!refusal.isEmpty())
-                return fail(QStringLiteral("Error: %1 is not packed: it loads %2, which no page is "
-                                           "served: %3")
-                                .arg(page,
-                                    load.path.isEmpty() ? load.reference.left(64)
-                                                        : folder.relativeFilePath(load.path),
-                                    refusal));
-        }
+        const QList<PageCheck::Problem> problems = PageCheck::of(folder.absolutePath(), item.path);
+        if (problems.isEmpty())
+            continue;
+        const PageCheck::Problem& problem = problems.first();
+        if (problem.loaded.isEmpty())
+            return fail(
+                QStringLiteral("Error: %1 is not packed: %2").arg(page, problem.why.text()));
+        const bool file = QFileInfo(problem.loaded).isAbsolute();
+        return fail(
+            QStringLiteral("Error: %1 is not packed: it loads %2, which no page is served: %3")
+                .arg(page, file ? folder.relativeFilePath(problem.loaded) : problem.loaded,
+                    problem.why.text()));
     }
     return true;
-}
-
-QString QuibBuilder::loadRefusal(const PageImageFinder::Load& load)
-{
-    if (load.path.isEmpty()) {
-        const QString address = load.reference.trimmed();
-        if (!address.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
-            return QString();
-        return load.picture && InlinePictures::isShownPicture(address)
-            ? QString()
-            : QStringLiteral("it gives inline what is no picture the program reads");
-    }
-    QFile file;
-    if (!PathUtils::openRegularFile(file, load.path))
-        return QString();
-    return ContentGate::of(file.peek(ContentGate::HEAD_SIZE), file.size()).why.text();
 }
 
 bool QuibBuilder::documentsReadable(const QStringList& files)

@@ -39,15 +39,11 @@ private:
     bool withinLimits(const QStringList& files);
     // The pages of the spine, then the table-of-contents page the guide names.
     QList<BookPackage::Item> pages() const;
-    // Whether every page (pages()) is one the program and the previewer read: none whose
-    // entities make it larger than a page may be, nor nested deeper (FileLimits::readMarkup).
-    // Any other page fails the build.
-    bool pagesWithinLimits();
-    // Whether every page loads only what a page is served (ContentGate: pictures, fonts,
-    // stylesheets, by their bytes; inline, pictures only) and names no stylesheet transform.
-    // Any other fails the build, naming what it loads and why that is not served.
-    bool pagesLoadOnlyServedFiles();
-    static QString loadRefusal(const PageImageFinder::Load& load);
+    // Whether every page (pages()) is one the program and the previewer show whole
+    // (PageCheck): read within a page's limits, loading only what a page is served (pictures,
+    // fonts, stylesheets, by their bytes; inline, pictures only) and naming no stylesheet
+    // instruction. Any other fails the build, naming the page, what it loads and why.
+    bool pagesShownWhole();
     // Whether the program reads the book's navigation document and the container file of an
     // archive it unpacks (the first the source archive holds) as it reads them (within the
     // package's limit, through MarkupReader): one it would not read fails the build, named.

@@ -24,7 +24,7 @@
 #include "tools/grevlin/ProgressWriter.h"
 #include "tools/grevlin/QuibBuilder.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -118,7 +118,10 @@ int build(const CommandLine& line, ProgressWriter* progress)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    // A page that is no XHTML is read as the program reads one, by the web engine's reader of
+    // HTML, which needs the application of a window system: one that draws nowhere.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     ProgressWriter progress(qEnvironmentVariableIntValue("GREVLIN_TEST_CRLF") == 1,
         qEnvironmentVariableIntValue("GREVLIN_TEST_DELAY_MS"));
     if (qEnvironmentVariableIsSet("GREVLIN_TEST_EXTRA_LINE"))

@@ -1,6 +1,7 @@
 #include "tools/previewer/PreviewWindow.h"
 
-#include "foundation/EngineMarkup.h"
+#include "foundation/EnginePage.h"
+#include "foundation/EngineText.h"
 #include "foundation/FileLimits.h"
 #include "foundation/InterfaceLanguage.h"
 #include "foundation/MarkupReader.h"
@@ -79,15 +80,12 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     , m_next(new QPushButton(tr("Next"), this))
 {
     m_web = new QWebView(this);
+    // The one door into the engine: the page takes only what the previewer hands it, as
+    // every page is shown, and refuses every navigation of a page's own.
+    m_web->setPage(new EnginePage(m_web));
     m_access = new SourceAccess(this);
     m_web->page()->setNetworkAccessManager(m_access);
-    QWebSettings* settings = m_web->settings();
-    settings->setAttribute(QWebSettings::JavascriptEnabled, false);
-    settings->setAttribute(QWebSettings::PluginsEnabled, false);
-    settings->setAttribute(QWebSettings::JavaEnabled, false);
-    // The media player would open what a page names past the book's access rules.
-    settings->setAttribute(QWebSettings::MediaEnabled, false);
-    settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
+    m_web->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     m_web->setContextMenuPolicy(Qt::NoContextMenu);
     m_web->setMinimumSize(200, 200);
     m_web->hide();
@@ -172,6 +170,7 @@ void PreviewWindow::showMessage(const QString& text)
     m_openPopup = QWebElement();
     m_openTapTarget = QWebElement();
     m_image = QImage();
+    m_inlinePictures = 0;
     m_document.clear();
     m_web->hide();
     m_picture->show();
@@ -426,6 +425,7 @@ void PreviewWindow::resizeEvent(QResizeEvent* event)
 
 void PreviewWindow::showPage(int index)
 {
+    m_inlinePictures = 0;
     m_openPopup = QWebElement();
     m_openTapTarget = QWebElement();
     m_current = index;
@@ -433,21 +433,22 @@ void PreviewWindow::showPage(int index)
     m_picture->clear();
     m_document = m_source ? m_source->filePath(m_documents.value(index)) : QString();
     QString refusal;
-    const QString markup = m_document.isEmpty() ? QString() : pageMarkup(m_document, &refusal);
+    const EngineDocument shown
+        = m_document.isEmpty() ? EngineDocument() : pageDocument(m_document, &refusal);
     if (!refusal.isEmpty()) {
         showMessage(tr("This page is not shown: %1").arg(refusal));
         return;
     }
-    if (!markup.isEmpty()) {
+    if (!shown.isNull()) {
         m_picture->hide();
         m_web->show();
         m_web->setZoomFactor(1.0);
-        m_web->setContent(markup.toUtf8(), QStringLiteral("application/xhtml+xml"),
-            QUrl::fromLocalFile(m_document));
+        m_inlinePictures = shown.inlinePictures();
+        EnginePage::setDocument(m_web->page()->mainFrame(), shown, QUrl::fromLocalFile(m_document));
         updateControls();
         return;
     }
-    // A page whose markup is no XHTML is shown as its pictures.
+    // A page without a document the engine can be given is shown as its pictures.
     m_document.clear();
     m_web->hide();
     m_picture->show();
@@ -463,23 +464,23 @@ void PreviewWindow::showPage(int index)
     announceReady();
 }
 
-QString PreviewWindow::pageMarkup(const QString& path, QString* refusal)
+EngineDocument PreviewWindow::pageDocument(const QString& path, QString* refusal)
 {
-    // Read as the program reads a page (a regular file within a page's limit, its entities
-    // counted on the text it is read as) and handed to the engine as that text, never by its
-    // address: the engine would decode it by itself and apply what its prolog names.
+    // Read as the program reads a page (a regular file within a page's limits, decoded as a
+    // page is) and shown as the program shows one: its markup XHTML as it is, HTML made XHTML
+    // by the engine's reading, as the program's save makes it; never by its address.
     QByteArray bytes;
-    if (!FileLimits::readMarkup(path, FileLimits::PAGE_BYTES, &bytes, refusal)) {
-        if (refusal->isEmpty())
-            *refusal = tr("it cannot be read");
-        return QString();
+    Refusal why;
+    if (!FileLimits::readMarkup(path, FileLimits::PAGE_BYTES, &bytes, &why)) {
+        *refusal = why.isNull() ? tr("it cannot be read") : why.text();
+        return EngineDocument();
     }
-    const QString text = MarkupReader::pageText(bytes);
-    const MarkupReader::Reading reading = MarkupReader::scan(text, FileLimits::PAGE_BYTES);
-    if (!reading.wellFormed || reading.rootName != QLatin1String("html")
-        || reading.rootNamespace != XHTML_NAMESPACE)
-        return QString();
-    return EngineMarkup::xhtml(text);
+    QString text;
+    why = MarkupReader::pageText(bytes, &text);
+    const EngineDocument shown
+        = why.isNull() ? EngineText::shownPage(text, {}, {}, &why) : EngineDocument();
+    *refusal = why.text();
+    return shown;
 }
 
 // The pictures of a page side by side (two for a spread), on white.
@@ -542,8 +543,13 @@ void PreviewWindow::updatePicture()
 void PreviewWindow::updateControls()
 {
     const bool hasPage = m_current >= 0;
-    m_pageNumber->setText(
-        hasPage ? tr("Page %1 of %2").arg(m_current + 1).arg(pageCount()) : QString());
+    QString number = hasPage ? tr("Page %1 of %2").arg(m_current + 1).arg(pageCount()) : QString();
+    // What the page gives inline is not shown, as the program shows none: said where the
+    // reader looks.
+    if (hasPage && m_inlinePictures > 0)
+        number += QStringLiteral(" \u2014 ")
+            + tr("%n picture(s) that the page gives inline not shown", nullptr, m_inlinePictures);
+    m_pageNumber->setText(number);
     m_previous->setEnabled(hasPage && m_current > 0);
     m_next->setEnabled(hasPage && m_current + 1 < pageCount());
 }

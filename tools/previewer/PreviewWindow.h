@@ -1,6 +1,8 @@
 #ifndef STORIOLA_TOOLS_PREVIEWER_PREVIEWWINDOW_H
 #define STORIOLA_TOOLS_PREVIEWER_PREVIEWWINDOW_H
 
+#include "foundation/EngineDocument.h"
+
 #include <QImage>
 #include <QList>
 #include <QStringList>
@@ -81,10 +83,10 @@ protected:
 
 private:
     void showPage(int index);
-    // The markup of the page document at path as the engine is handed it; empty when the
-    // page is to be shown as its pictures (its markup is no XHTML), or is not shown at all,
-    // with the reason in refusal.
-    static QString pageMarkup(const QString& path, QString* refusal);
+    // The page document at path as the engine is handed it (as the program shows a page);
+    // null when it is not shown, with the reason in refusal (empty when the page is to be
+    // shown as its pictures: it has no document the engine can be given).
+    static EngineDocument pageDocument(const QString& path, QString* refusal);
     QWebElement elementAt(const QPoint& position) const;
     QWebElement elementById(const QString& id) const;
     void closePopup();
@@ -116,6 +118,8 @@ private:
     QImage m_image;
     // Why a picture of the page shown was refused; empty when none was.
     QString m_pictureRefusal;
+    // How many pictures the page shown gives inline, which are not shown.
+    int m_inlinePictures = 0;
     QLabel* m_picture;
     QLabel* m_pageNumber;
     QPushButton* m_previous;

@@ -1,12 +1,8 @@
 #include "tools/previewer/SourceAccess.h"
 
-#include "foundation/ContentGate.h"
-#include "foundation/FileLimits.h"
 #include "foundation/PathUtils.h"
-#include "foundation/WQQByteArrayNetworkReply.h"
+#include "foundation/ServedFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QNetworkRequest>
 #include <QUrl>
 
@@ -32,23 +28,8 @@ QNetworkReply* SourceAccess::createRequest(
 
 QNetworkReply* SourceAccess::servedFile(const QNetworkRequest& request, const QString& path)
 {
-    QFile file;
-    if (!PathUtils::openRegularFile(file, path))
-        return nullptr;
-    const ContentGate::Verdict verdict
-        = ContentGate::of(file.peek(ContentGate::HEAD_SIZE), file.size());
-    // A page is shown only as the previewer hands it to the engine: no page is shown inside
-    // another (a frame, an object), as the program shows none.
-    if (!verdict.served() || verdict.kind == ContentGate::Kind::Page)
-        return nullptr;
-    // Within the limit of its kind, which the gate has held it to.
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size())
-        return nullptr;
-    auto* reply = new Velbin::Utils::WQQByteArrayNetworkReply(GetOperation, request,
-        verdict.kind == ContentGate::Kind::StyleSheet ? ContentGate::servedStyleSheet(bytes)
-                                                      : bytes,
-        this);
-    reply->setContentType(verdict.contentType);
-    return reply;
+    // Served as the program serves a file of a book: only as the kind its bytes make it, and
+    // no page inside another.
+    ServedFile served(path);
+    return served.reply(GetOperation, request, this);
 }

@@ -5,11 +5,11 @@
 #include <QString>
 
 // What a page shown in the previewer may load: the files of its book's unpacked source, each
-// only as the kind its bytes make it (ContentGate: a picture the program reads, a font, a
-// stylesheet), under the type of that kind, and nothing else: no markup (no frame, object or
-// other document is shown inside a page, as the program shows none), no other local file, no
-// web address. The page itself the previewer hands the engine as the text it read and counted
-// (EngineMarkup), never by its address.
+// served as the program serves a file of a book (ServedFile: only as the kind its bytes make
+// it, a picture the program reads, a font, a stylesheet, under the type of that kind), and
+// nothing else: no markup (no frame, object or other document is shown inside a page, as the
+// program shows none), no other local file, no web address. The page itself the previewer
+// hands the engine as every page is shown (EngineText), never by its address.
 class SourceAccess : public QNetworkAccessManager
 {
     Q_OBJECT
