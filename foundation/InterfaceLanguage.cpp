@@ -77,25 +77,3 @@ QString InterfaceLanguage::shownText(const QString& text)
     const int kept = text.at(SHOWN_LENGTH - 1).isHighSurrogate() ? SHOWN_LENGTH - 1 : SHOWN_LENGTH;
     return text.left(kept) + ELLIPSIS;
 }
-
-QString InterfaceLanguage::editedText(const QString& text, const QString& field)
-{
-    if (text.size() <= SHOWN_LENGTH)
-        return field;
-    const QString shown = shownText(text);
-    if (field == shown)
-        return text;
-    // The field's text is compared with what it was given: the author's edit lies between
-    // their common start and their common end, and the ellipsis, last of what was given, is
-    // kept when it lies outside the edit.
-    const int ellipsis = shown.size() - 1;
-    const int common = qMin(shown.size(), field.size());
-    int start = 0;
-    while (start < common && field.at(start) == shown.at(start))
-        ++start;
-    if (start == shown.size())
-        return text + field.mid(shown.size());
-    if (start < field.size() && field.endsWith(ELLIPSIS))
-        return field.left(field.size() - 1) + text.mid(ellipsis);
-    return field;
-}

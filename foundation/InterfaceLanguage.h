@@ -39,12 +39,6 @@ public:
     // package may hold a title of millions of characters, which the toolkit would shape whole
     // at every paint, and elide only after that).
     static QString shownText(const QString& text);
-    // What a field that was given shownText(text) to edit holds once the author made it read
-    // field. Its ellipsis stands for the rest of the text: an edit that keeps it keeps the rest
-    // in its place (the author's text after it goes after the rest), one that removes or
-    // replaces it removes the rest with it. The text itself, whole, while the field reads what
-    // it was given; the field's own text where the text was shown whole.
-    static QString editedText(const QString& text, const QString& field);
 };
 
 #endif

@@ -519,6 +519,16 @@ Ein oder mehrere Bilder wurden übersprungen, weil sie mehr als %n Millionen Pix
     </message>
 </context>
 <context>
+    <name>BookTextField</name>
+    <message numerus="yes">
+        <source>Too long to edit here (%n character(s)): the book keeps this text as it is.</source>
+        <translation>
+            <numerusform>Zu lang, um hier bearbeitet zu werden (%n Zeichen): Das Buch behält diesen Text unverändert.</numerusform>
+            <numerusform>Zu lang, um hier bearbeitet zu werden (%n Zeichen): Das Buch behält diesen Text unverändert.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BusyRunner</name>
     <message>
         <source>Cancel</source>

@@ -519,6 +519,16 @@ One or more images were skipped because they have more than %n million pixels:
     </message>
 </context>
 <context>
+    <name>BookTextField</name>
+    <message numerus="yes">
+        <source>Too long to edit here (%n character(s)): the book keeps this text as it is.</source>
+        <translation>
+            <numerusform>Too long to edit here (%n character): the book keeps this text as it is.</numerusform>
+            <numerusform>Too long to edit here (%n characters): the book keeps this text as it is.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BusyRunner</name>
     <message>
         <source>Cancel</source>

@@ -519,6 +519,16 @@ Se omitieron una o varias imágenes porque tienen más de %n millones de píxele
     </message>
 </context>
 <context>
+    <name>BookTextField</name>
+    <message numerus="yes">
+        <source>Too long to edit here (%n character(s)): the book keeps this text as it is.</source>
+        <translation>
+            <numerusform>Demasiado largo para editarlo aquí (%n carácter): el libro conserva este texto tal como está.</numerusform>
+            <numerusform>Demasiado largo para editarlo aquí (%n caracteres): el libro conserva este texto tal como está.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BusyRunner</name>
     <message>
         <source>Cancel</source>

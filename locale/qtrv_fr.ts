@@ -519,6 +519,16 @@ Une ou plusieurs images ont été ignorées, car elles ont plus de %n millions d
     </message>
 </context>
 <context>
+    <name>BookTextField</name>
+    <message numerus="yes">
+        <source>Too long to edit here (%n character(s)): the book keeps this text as it is.</source>
+        <translation>
+            <numerusform>Trop long pour être modifié ici (%n caractère)&#xa0;: le livre garde ce texte tel quel.</numerusform>
+            <numerusform>Trop long pour être modifié ici (%n caractères)&#xa0;: le livre garde ce texte tel quel.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BusyRunner</name>
     <message>
         <source>Cancel</source>

@@ -519,6 +519,16 @@ Una o più immagini sono state ignorate perché hanno più di %n milioni di pixe
     </message>
 </context>
 <context>
+    <name>BookTextField</name>
+    <message numerus="yes">
+        <source>Too long to edit here (%n character(s)): the book keeps this text as it is.</source>
+        <translation>
+            <numerusform>Troppo lungo per essere modificato qui (%n carattere): il libro mantiene questo testo così com'è.</numerusform>
+            <numerusform>Troppo lungo per essere modificato qui (%n caratteri): il libro mantiene questo testo così com'è.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BusyRunner</name>
     <message>
         <source>Cancel</source>

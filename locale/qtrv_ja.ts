@@ -514,6 +514,15 @@ One or more images were skipped because they have more than %n million pixels:
     </message>
 </context>
 <context>
+    <name>BookTextField</name>
+    <message numerus="yes">
+        <source>Too long to edit here (%n character(s)): the book keeps this text as it is.</source>
+        <translation>
+            <numerusform>長すぎるため、ここでは編集できません（%n文字）。本はこのテキストをそのまま保持します。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BusyRunner</name>
     <message>
         <source>Cancel</source>

@@ -519,6 +519,16 @@ Eén of meer afbeeldingen zijn overgeslagen omdat ze meer dan %n miljoen pixels 
     </message>
 </context>
 <context>
+    <name>BookTextField</name>
+    <message numerus="yes">
+        <source>Too long to edit here (%n character(s)): the book keeps this text as it is.</source>
+        <translation>
+            <numerusform>Te lang om hier te bewerken (%n teken): het boek houdt deze tekst zoals hij is.</numerusform>
+            <numerusform>Te lang om hier te bewerken (%n tekens): het boek houdt deze tekst zoals hij is.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BusyRunner</name>
     <message>
         <source>Cancel</source>

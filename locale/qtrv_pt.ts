@@ -519,6 +519,16 @@ Uma ou mais imagens foram ignoradas porque têm mais de %n milhões de pixels:
     </message>
 </context>
 <context>
+    <name>BookTextField</name>
+    <message numerus="yes">
+        <source>Too long to edit here (%n character(s)): the book keeps this text as it is.</source>
+        <translation>
+            <numerusform>Longo demais para editar aqui (%n caractere): o livro mantém este texto como está.</numerusform>
+            <numerusform>Longo demais para editar aqui (%n caracteres): o livro mantém este texto como está.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BusyRunner</name>
     <message>
         <source>Cancel</source>

@@ -524,6 +524,17 @@ One or more images were skipped because they have more than %n million pixels:
     </message>
 </context>
 <context>
+    <name>BookTextField</name>
+    <message numerus="yes">
+        <source>Too long to edit here (%n character(s)): the book keeps this text as it is.</source>
+        <translation>
+            <numerusform>Слишком длинный текст для правки здесь (%n символ): книга сохраняет этот текст как есть.</numerusform>
+            <numerusform>Слишком длинный текст для правки здесь (%n символа): книга сохраняет этот текст как есть.</numerusform>
+            <numerusform>Слишком длинный текст для правки здесь (%n символов): книга сохраняет этот текст как есть.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BusyRunner</name>
     <message>
         <source>Cancel</source>

@@ -514,6 +514,15 @@ One or more images were skipped because they have more than %n million pixels:
     </message>
 </context>
 <context>
+    <name>BookTextField</name>
+    <message numerus="yes">
+        <source>Too long to edit here (%n character(s)): the book keeps this text as it is.</source>
+        <translation>
+            <numerusform>太长，无法在此编辑（%n个字符）：图书将原样保留此文本。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BusyRunner</name>
     <message>
         <source>Cancel</source>

@@ -1,8 +1,8 @@
 #include "wizards/BookMetadataDialog.h"
 
 #include "foundation/Constants.h"
-#include "foundation/InterfaceLanguage.h"
 #include "foundation/Logger.h"
+#include "wizards/BookTextField.h"
 #include "wizards/MetaDataPage.h"
 #include "wizards/PanelSelectionPage.h"
 
@@ -82,12 +82,9 @@ void BookMetadataDialog::setBookMetadata(const Velbin::BookMetadata& metadata)
     m_panelPage->setOrigY(metadata.originalHeight);
     m_panelPage->enableHDImages(metadata.hdImages);
 
-    // A field holds what a line shows of the book's text (a title of millions of characters
-    // would be laid out whole at each key, and cut at the field's longest); the author's edit
-    // of it is made to the whole text on OK.
-    m_metadataPage->setBookTitle(InterfaceLanguage::shownText(metadata.title));
-    m_metadataPage->setAuthor(InterfaceLanguage::shownText(metadata.author));
-    m_metadataPage->setPublisher(InterfaceLanguage::shownText(metadata.publisher));
+    BookTextField::show(m_metadataPage->titleField(), metadata.title);
+    BookTextField::show(m_metadataPage->authorField(), metadata.author);
+    BookTextField::show(m_metadataPage->publisherField(), metadata.publisher);
     m_metadataPage->setFolderPath(metadata.folderPath);
     const QString cover = metadata.cover.getCoverPath();
     if (!cover.isEmpty())
@@ -141,12 +138,10 @@ void BookMetadataDialog::accept()
         m_metadata.language = language;
     m_metadata.originalWidth = m_panelPage->getOrigX();
     m_metadata.originalHeight = m_panelPage->getOrigY();
-    m_metadata.author
-        = InterfaceLanguage::editedText(m_metadata.author, m_metadataPage->getAuthor());
-    m_metadata.title
-        = InterfaceLanguage::editedText(m_metadata.title, m_metadataPage->getBookTitle());
+    m_metadata.author = BookTextField::edited(m_metadataPage->authorField(), m_metadata.author);
+    m_metadata.title = BookTextField::edited(m_metadataPage->titleField(), m_metadata.title);
     m_metadata.publisher
-        = InterfaceLanguage::editedText(m_metadata.publisher, m_metadataPage->getPublisher());
+        = BookTextField::edited(m_metadataPage->publisherField(), m_metadata.publisher);
 
     QString itemId = m_metadata.cover.getCoverItemId();
     if (itemId.isNull())

@@ -1,7 +1,7 @@
 #include "wizards/KidsBookMetadataDialog.h"
 
-#include "foundation/InterfaceLanguage.h"
-
+#include "mainwindow/WQLineEdit.h"
+#include "wizards/BookTextField.h"
 #include "wizards/ChooseCoverPage.h"
 #include "wizards/KidsBookDetailsPage.h"
 #include "wizards/KidsBookOrientationPage.h"
@@ -53,12 +53,9 @@ KidsBookMetadataDialog::~KidsBookMetadataDialog() = default;
 void KidsBookMetadataDialog::setBookMetadata(const Velbin::BookMetadata& metadata)
 {
     m_metadata = metadata;
-    // A field holds what a line shows of the book's text (a title of millions of characters
-    // would be laid out whole at each key); the author's edit of it is made to the whole text
-    // on OK.
-    m_detailsPage->setBookTitle(InterfaceLanguage::shownText(metadata.title));
-    m_detailsPage->setAuthor(InterfaceLanguage::shownText(metadata.author));
-    m_detailsPage->setPublisher(InterfaceLanguage::shownText(metadata.publisher));
+    BookTextField::show(m_detailsPage->titleField(), metadata.title);
+    BookTextField::show(m_detailsPage->authorField(), metadata.author);
+    BookTextField::show(m_detailsPage->publisherField(), metadata.publisher);
     m_detailsPage->setFolderPath(metadata.folderPath);
     m_detailsPage->setLanguage(metadata.language);
     m_orientationPage->setOrientation(metadata.orientation, metadata.layoutType);
@@ -110,12 +107,10 @@ void KidsBookMetadataDialog::accept()
         m_ui->tabWidget->setCurrentIndex(COVER_TAB);
         return;
     }
-    m_metadata.author
-        = InterfaceLanguage::editedText(m_metadata.author, m_detailsPage->getAuthor());
-    m_metadata.title
-        = InterfaceLanguage::editedText(m_metadata.title, m_detailsPage->getBookTitle());
+    m_metadata.author = BookTextField::edited(m_detailsPage->authorField(), m_metadata.author);
+    m_metadata.title = BookTextField::edited(m_detailsPage->titleField(), m_metadata.title);
     m_metadata.publisher
-        = InterfaceLanguage::editedText(m_metadata.publisher, m_detailsPage->getPublisher());
+        = BookTextField::edited(m_detailsPage->publisherField(), m_metadata.publisher);
     // A language the page does not offer selects none there; the book keeps its own.
     const QString language = m_detailsPage->getLanguage();
     if (!language.isEmpty())

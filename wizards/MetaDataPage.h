@@ -51,6 +51,10 @@ public:
     void setIsBookCreated(bool created);
     void disableIrrelevantPages();
 
+    QLineEdit* titleField() const { return m_title; }
+    QLineEdit* authorField() const { return m_author; }
+    QLineEdit* publisherField() const { return m_publisher; }
+
     // The current list of messages, as the page last validated.
     QStringList errors() const { return m_errors; }
 

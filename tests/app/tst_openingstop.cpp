@@ -15,14 +15,18 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -112,6 +116,60 @@ QMap<QString, QByteArray> bookFiles(const QString& opf)
     files.remove(QStringLiteral("misc/wq_book.log"));
     return files;
 }
+
+// What the window is sent while a book opens, as a window manager pings a window: an input
+// event (a press of Shift, which asks nothing of it) posted to it on a turn of its event loop,
+// the next once it has handled that one. Each handling notes how many pages the opening's bar
+// shows read, once the bar counts the pages.
+class OpeningPing : public QObject
+{
+public:
+    explicit OpeningPing(QWidget* window)
+        : m_window(window)
+    {
+        m_window->installEventFilter(this);
+        connect(&m_turn, &QTimer::timeout, this, [this] {
+            if (m_posted)
+                return;
+            m_posted = true;
+            QCoreApplication::postEvent(
+                m_window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier));
+        });
+        m_turn.start(0);
+    }
+    ~OpeningPing() override { m_window->removeEventFilter(this); }
+    // The pages read, as the bar showed them, each time the window handled an event while it
+    // counted them.
+    QList<int> readWhenHandled() const { return m_read; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::KeyPress && m_posted) {
+            m_posted = false;
+            if (const QProgressDialog* bar = openingBar())
+                m_read << bar->value();
+        }
+        return false;
+    }
+
+private:
+    // The opening's dialog once its bar counts pages.
+    static const QProgressDialog* openingBar()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            const auto* bar = qobject_cast<QProgressDialog*>(widget);
+            if (bar && bar->isVisible() && bar->maximum() > 0)
+                return bar;
+        }
+        return nullptr;
+    }
+
+    QWidget* m_window;
+    QTimer m_turn;
+    bool m_posted = false;
+    QList<int> m_read;
+};
 
 } // namespace
 
@@ -360,6 +418,42 @@ private slots:
         QVERIFY(!DialogAnswerer::currentDialog());
         QVERIFY(controller->closeBook(false));
         QVERIFY(bookFiles(opf) == before);
+    }
+
+    // The pages of a book of many are read a few on each turn of the window's loop, never all
+    // in one: an event that comes to the window meanwhile is handled between the reads, with
+    // pages still to be read.
+    void theWindowAnswersBetweenThePageReads()
+    {
+        // Far more than one turn of the reading reads, however fast the machine.
+        const int pages = 2000;
+        const QString opf = LargeBooks::savedBook(m_dir.filePath(QStringLiteral("many")));
+        QVERIFY(!opf.isEmpty());
+        QVERIFY(LargeBooks::addPages(opf, pages - 2));
+        MainWindow* window = MainWindow::self();
+        window->show();
+        BookController* controller = window->getBookController();
+        const auto closing = qScopeGuard([controller] {
+            if (controller->getBook())
+                controller->closeBook(false);
+        });
+        QList<int> read;
+        {
+            const OpeningPing ping(window);
+            controller->openBookAction(opf);
+            read = ping.readWhenHandled();
+        }
+        FixedLayoutBook* book = controller->getBook();
+        QVERIFY(book);
+        QCOMPARE(book->getPageCount(), pages);
+        QStringList seen;
+        for (const int n : qAsConst(read))
+            seen << QString::number(n);
+        QVERIFY2(
+            std::any_of(read.cbegin(), read.cend(), [pages](int n) { return n > 0 && n < pages; }),
+            qPrintable(QStringLiteral("the window handled events with these pages read of %1: %2")
+                           .arg(pages)
+                           .arg(seen.join(QLatin1Char(' ')))));
     }
 };
 

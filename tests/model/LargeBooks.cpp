@@ -231,6 +231,54 @@ bool makeCostlyPages(const QString& opf, qint64 bytes)
     return true;
 }
 
+bool addPages(const QString& opf, int count)
+{
+    const QDir folder = QFileInfo(opf).dir();
+    QString firstId;
+    const QStringList pages = pageHrefs(readFile(opf), &firstId);
+    if (pages.isEmpty())
+        return fail(QStringLiteral("the book has no page"));
+    const QString page = folder.filePath(pages.first());
+    const QString markup = QString::fromUtf8(readFile(page));
+    const QRegularExpression link(
+        QStringLiteral("<link [^>]*href=\"([^\"]*mrvk-wq-style-[^\"]+\\.css)\""));
+    const QString sheetHref = link.match(markup).captured(1);
+    const QString sheet = QFileInfo(page).dir().filePath(sheetHref);
+    if (sheetHref.isEmpty() || !QFileInfo(sheet).isFile())
+        return fail(QStringLiteral("%1 links no stylesheet of its own").arg(page));
+    const QByteArray sheetBytes = readFile(sheet);
+    QByteArray items;
+    QByteArray itemrefs;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("added-%1").arg(i);
+        const QString pageHref
+            = QFileInfo(pages.first()).path() + QLatin1Char('/') + name + QStringLiteral(".html");
+        const QString copySheetHref = QFileInfo(sheetHref).path() + QLatin1Char('/')
+            + QStringLiteral("mrvk-wq-style-") + name + QStringLiteral(".css");
+        QString copy = markup;
+        copy.replace(sheetHref, copySheetHref);
+        if (!writeFile(folder.filePath(pageHref), copy.toUtf8())
+            || !writeFile(QFileInfo(page).dir().filePath(copySheetHref), sheetBytes))
+            return fail(QStringLiteral("%1 could not be written").arg(pageHref));
+        items += QStringLiteral(
+            "<item id=\"%1\" href=\"%2\" media-type=\"application/xhtml+xml\"/>\n")
+                     .arg(name, pageHref)
+                     .toUtf8();
+        itemrefs += QStringLiteral("<itemref idref=\"%1\"/>\n").arg(name).toUtf8();
+    }
+    return rewrite(opf, [&](QByteArray* package) {
+        const int manifest = package->indexOf("</manifest>");
+        if (manifest < 0)
+            return fail(QStringLiteral("the package has no manifest"));
+        package->insert(manifest, items);
+        const int spine = package->indexOf("</spine>");
+        if (spine < 0)
+            return fail(QStringLiteral("the package has no spine"));
+        package->insert(spine, itemrefs);
+        return true;
+    });
+}
+
 QMap<QString, QByteArray> digests(const QString& folder)
 {
     QMap<QString, QByteArray> files;

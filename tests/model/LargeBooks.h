@@ -35,6 +35,10 @@ bool repeatFirstPage(const QString& opf, int times, qint64 pageBytes);
 // most time to match.
 bool makeCostlyPages(const QString& opf, qint64 bytes);
 
+// The book takes count pages more after its own, each a copy of its first page (its file and
+// its own stylesheet under names of their own): a book of many pages, as an author makes one.
+bool addPages(const QString& opf, int count);
+
 // Every file below the folder (relative path) with the digest of its bytes: a book that
 // nothing wrote compares equal.
 QMap<QString, QByteArray> digests(const QString& folder);

@@ -27,15 +27,19 @@ bool near(const QColor& a, const QColor& b);
 // Cancel.
 DialogAnswerer::Answer answerConfirmation(QString* text, bool accept = true);
 
-// A title, an author and a publisher of 1,515 characters each, longer than a field shows
-// (its start, then an ellipsis), each its name and a count ("Title 1 2 3 ..."), so that an
-// edit put in the wrong place shows. The title holds a character of two UTF-16 units across
-// the place where its field's text is cut.
+// A title, an author and a publisher of 1,515 characters each, longer than a line of the
+// interface shows (its start, then an ellipsis), each its name and a count ("Title 1 2 3
+// ..."), so that an edit put in the wrong place shows. The title holds a character of two
+// UTF-16 units across the place where such a line cuts it.
 QStringList longTexts();
 // Edits an author types into the field of one of longTexts() and what the book then holds:
 // columns "field" (0 title, 1 author, 2 publisher), "keys" (typed into the field) and
 // "stored".
 void addLongTextEdits();
+// A title of the length, a count as longTexts() has.
+QString textOfLength(int length);
+// Lengths of a book's text about the most a field holds: column "length".
+void addTextsPastTheField();
 
 // While it lives, the home folder is a new empty one, as on a new account that has no
 // documents folder yet.

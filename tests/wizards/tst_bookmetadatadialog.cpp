@@ -70,8 +70,8 @@ private slots:
         QCOMPARE(int(dialog.getBookMetadata().bookType), int(COMIC_BOOK));
     }
 
-    // The author types into a field that shows the start of a long text: the book takes her
-    // edit made to the whole text, and every other field's text whole.
+    // The author types into a field that holds a text longer than a line of the interface
+    // shows: the book takes what she leaves in it, and every other field's text whole.
     void editsReachTheWholeText_data() { WizardFixture::addLongTextEdits(); }
 
     void editsReachTheWholeText()
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(dialog.metaDataPage()->isVisible());
         const QString names[] = { "txtTitle", "txtAuthor", "txtPublisher" };
         auto* edit = dialog.metaDataPage()->findChild<QLineEdit*>(names[field]);
-        QCOMPARE(edit->text(), InterfaceLanguage::shownText(texts.at(field)));
+        QCOMPARE(edit->text(), texts.at(field));
         QTest::mouseClick(edit, Qt::LeftButton);
         QVERIFY(edit->hasFocus());
         keys.simulate(edit);
@@ -107,21 +107,50 @@ private slots:
             QCOMPARE(after.at(i), i == field ? stored : texts.at(i));
     }
 
-    // A title of millions of characters (which a package's entities may make) shows its start
-    // only, and stays whole in the book: the field would cut it at its own longest.
-    void longTitleStaysWhole()
+    // A field holds a book's text whole up to its longest; a text past it shows its start in
+    // a field that takes no keys and says why, and stays whole in the book.
+    void textsPastTheFieldStayWhole_data() { WizardFixture::addTextsPastTheField(); }
+
+    void textsPastTheFieldStayWhole()
     {
+        QFETCH(int, length);
         ComicWizardFixture files;
         BookMetadata metadata = comicBook(files);
-        metadata.title = QString(8000000, QLatin1Char('Q'));
+        metadata.title = WizardFixture::textOfLength(length);
+        metadata.publisher = metadata.title;
         BookMetadataDialog dialog;
         dialog.setBookMetadata(metadata);
-        const QString shown = dialog.metaDataPage()->getBookTitle();
-        QCOMPARE(shown.size(), InterfaceLanguage::SHOWN_LENGTH + 1);
-        QVERIFY(shown.startsWith("QQQ") && shown.endsWith(QChar(0x2026)));
-        dialog.accept();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTabBar* tabs = dialog.findChild<QTabWidget*>()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+        QLineEdit* title = dialog.metaDataPage()->titleField();
+        const bool whole = length <= title->maxLength();
+        for (QLineEdit* edit : { title, dialog.metaDataPage()->publisherField() }) {
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QCOMPARE(edit->hasFocus(), whole);
+            QCOMPARE(edit->isEnabled(), whole);
+            if (whole) {
+                QCOMPARE(edit->text(), metadata.title);
+                QTest::keyClick(edit, Qt::Key_End);
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            } else {
+                QCOMPARE(edit->text(), InterfaceLanguage::shownText(metadata.title));
+                QVERIFY(edit->toolTip().contains(QString::number(length)));
+            }
+        }
+        QLineEdit* author = dialog.metaDataPage()->authorField();
+        QTest::mouseClick(author, Qt::LeftButton);
+        QTest::keyClicks(author, QStringLiteral(" Jr"));
+        auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.getBookMetadata().title, metadata.title);
+        const BookMetadata edited = dialog.getBookMetadata();
+        QCOMPARE(edited.author, QStringLiteral("Ana Jr"));
+        const QString kept = whole ? metadata.title.chopped(1) : metadata.title;
+        QCOMPARE(edited.title.size(), kept.size());
+        QVERIFY(edited.title == kept);
+        QVERIFY(edited.publisher == kept);
     }
 
     void canvasIsLockedWithPages()

@@ -110,30 +110,53 @@ private slots:
         QCOMPARE(int(edited.startSide), int(Velbin::STARTSIDE_LEFT));
     }
 
-    // A title of millions of characters (which a package's entities may make) shows its start
-    // only, and stays whole in the book unless the author edits the field.
-    void longTextsShowTheirStartAndStayWhole()
+    // A field holds a book's text whole up to its longest, and the book stores what the
+    // author leaves in it. A text past it (which a package's entities may make) shows its
+    // start in a field that takes no keys and says why, and stays whole in the book.
+    void textsPastTheFieldStayWhole_data() { WizardFixture::addTextsPastTheField(); }
+
+    void textsPastTheFieldStayWhole()
     {
+        QFETCH(int, length);
         Velbin::BookMetadata metadata = book();
-        metadata.title = QString(8000000, QLatin1Char('Q'));
-        metadata.author = QString(5000, QLatin1Char('A'));
-        for (const bool edited : { false, true }) {
-            KidsBookMetadataDialog dialog;
-            dialog.setBookMetadata(metadata);
-            const QString shown = dialog.detailsPage()->getBookTitle();
+        metadata.title = WizardFixture::textOfLength(length);
+        KidsBookMetadataDialog dialog;
+        dialog.setBookMetadata(metadata);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit* edit = dialog.detailsPage()->titleField();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        const bool whole = length <= edit->maxLength();
+        if (whole) {
+            QCOMPARE(edit->text(), metadata.title);
+            QVERIFY(edit->hasFocus());
+            QVERIFY(edit->toolTip().isEmpty());
+            QTest::keyClick(edit, Qt::Key_End);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        } else {
+            const QString shown = edit->text();
             QCOMPARE(shown.size(), InterfaceLanguage::SHOWN_LENGTH + 1);
-            QVERIFY(shown.startsWith("QQQ") && shown.endsWith(QChar(0x2026)));
-            if (edited)
-                dialog.detailsPage()->titleField()->setText("Sun");
-            clickOk(dialog);
-            QCOMPARE(dialog.result(), int(QDialog::Accepted));
-            QCOMPARE(dialog.getBookMetadata().title, edited ? QString("Sun") : metadata.title);
-            QCOMPARE(dialog.getBookMetadata().author, metadata.author);
+            QVERIFY(metadata.title.startsWith(shown.chopped(1)) && shown.endsWith(QChar(0x2026)));
+            QVERIFY(!edit->isEnabled());
+            QVERIFY(!edit->hasFocus());
+            QVERIFY(edit->toolTip().startsWith(
+                QStringLiteral("Too long to edit here (%1 character").arg(length)));
         }
+        // Another field takes the author's edit all the same.
+        QLineEdit* author = dialog.detailsPage()->authorField();
+        QTest::mouseClick(author, Qt::LeftButton);
+        QTest::keyClicks(author, QStringLiteral(" Jr"));
+        QTest::mouseClick(
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const Velbin::BookMetadata edited = dialog.getBookMetadata();
+        QCOMPARE(edited.author, QStringLiteral("Ada Jr"));
+        QCOMPARE(edited.title.size(), whole ? length - 1 : length);
+        QVERIFY(edited.title == (whole ? metadata.title.chopped(1) : metadata.title));
     }
 
-    // The author types into a field that shows the start of a long text: the book takes her
-    // edit made to the whole text, and every other field's text whole.
+    // The author types into a field that holds a text longer than a line of the interface
+    // shows: the book takes what she leaves in it, and every other field's text whole.
     void editsReachTheWholeText_data() { WizardFixture::addLongTextEdits(); }
 
     void editsReachTheWholeText()
@@ -154,7 +177,7 @@ private slots:
         QLineEdit* edit = QList<QLineEdit*>(
             { details->titleField(), details->authorField(), details->publisherField() })
                               .at(field);
-        QCOMPARE(edit->text(), InterfaceLanguage::shownText(texts.at(field)));
+        QCOMPARE(edit->text(), texts.at(field));
         QTest::mouseClick(edit, Qt::LeftButton);
         QVERIFY(edit->hasFocus());
         keys.simulate(edit);
