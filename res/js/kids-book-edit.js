@@ -308,9 +308,11 @@ function createWQKidsEdit() {
         var origin = fs.offset();
         var at = $(box).offset();
         var left = Math.max(0, Math.min(at.left - origin.left, fs.width() - note.outerWidth()));
-        var top = at.top - origin.top - note.outerHeight() - 4;
-        if (top < 0)
-            top = at.top - origin.top + $(box).outerHeight() + 4;
+        // Below the element, clear of its toolbar above it; above the toolbar when the page
+        // ends first.
+        var top = at.top - origin.top + $(box).outerHeight() + 4;
+        if (top + note.outerHeight() > fs.height())
+            top = at.top - origin.top - note.outerHeight() - WqToolBarConstants.toolBarSize - 12;
         note.css({ left: left + "px", top: Math.max(0, Math.min(top, fs.height() - note.outerHeight())) + "px" });
         console.log("Keys refused: " + message);
     }
