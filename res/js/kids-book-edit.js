@@ -640,9 +640,14 @@ function createWQKidsEdit() {
         $(box).removeData(EQUIPPED).off(".wqequip");
         if (!forAuthor)
             return;
-        if (lazy)
-            $(box).one("mouseenter.wqequip", function () { equipBox(box); });
-        else
+        if (lazy) {
+            $(box).one("mouseenter.wqequip", function () {
+                equipBox(box);
+                // The pointer is over the box already: its toolbar (View Pop-up) shows as it
+                // does whenever the pointer comes over the box.
+                $(box).children("a." + KidsBookConstants.appMrvkMagnifyClass).triggerHandler("mouseenter.wqtoolbar");
+            });
+        } else
             equipBox(box);
     }
 

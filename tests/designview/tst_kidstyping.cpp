@@ -670,6 +670,24 @@ private slots:
         QCOMPARE(answerer.seen().size(), answers.size());
     }
 
+    // View Pop-up, on the toolbar of a box with a pop-up, shows the first time the pointer
+    // comes over the box after the page is shown, as every time after.
+    void viewPopupShowsOnTheFirstHover()
+    {
+        QVERIFY(showInWindow(KidsFixture::spreadBody(
+            { popupBox(1, 300, "One", "", 1), tapTarget(2, 700, "ENTER TEXT HERE", 2) })));
+        for (const int n : { 1, 2 }) {
+            QTest::mouseMove(m_window->windowHandle(), inWindow(QPoint(5, 5)));
+            QTest::mouseMove(m_window->windowHandle(),
+                inWindow(centreOf(QStringLiteral("#mrvk-wq-txt-%1").arg(n))));
+            QTRY_VERIFY(!pageFrame()
+                             ->findFirstElement(
+                                 QStringLiteral("#mrvk-wq-anchor-%1 .open-text-popup a").arg(n))
+                             .geometry()
+                             .isEmpty());
+        }
+    }
+
     // Add Text given while the page is still getting ready (its boxes made editable in turns
     // of their own) waits for it: once the page is ready the box is added, chosen, and takes
     // the keys typed meanwhile.
