@@ -97,6 +97,8 @@ enum class Typed {
     KEYS,
     // Ctrl+V, as Edit > Paste gives it.
     PASTED,
+    // Return alone.
+    RETURN,
 };
 
 // The key a character is typed with.
@@ -559,6 +561,9 @@ private slots:
             << "mrvk-wq-txt-mag-3"
             << "ZZ"
             << "mrvk-wq-txt-mag-3" << QString();
+        QTest::newRow("Tab to a tap target, Return")
+            << Choose::TAB_TO_TAP_TARGET << Typed::RETURN << "mrvk-wq-txt-3" << QString()
+            << QString() << "mrvk-wq-txt-mag-3" << QString();
         QTest::newRow("Tab to a tap target, pasted")
             << Choose::TAB_TO_TAP_TARGET << Typed::PASTED << "mrvk-wq-txt-3"
             << "mrvk-wq-txt-mag-3"
@@ -569,9 +574,9 @@ private slots:
     // After each command that chooses a box or a pop-up, given as the author gives it, the
     // keys go where the chosen element is drawn, and no text changes that she does not see
     // chosen. A tap target holds no text: what she types on it goes into its pop-up, which
-    // opens. Opened, a pop-up takes the first key in place of its placeholder, or after the
-    // text she wrote. A pop-up that shows its text box's text takes none, and a note by it
-    // tells her where to type; no save takes the note.
+    // opens (Return opens it alone). Opened, a pop-up takes the first key in place of its
+    // placeholder, or after the text she wrote. A pop-up that shows its text box's text takes none,
+    // and a note by it tells her where to type; no save takes the note.
     void keysGoToTheElementDrawnAsChosen()
     {
         QFETCH(Choose, choose);
@@ -649,6 +654,8 @@ private slots:
         if (typed == Typed::PASTED) {
             QApplication::clipboard()->setText(QStringLiteral("ZZ"));
             QTest::keyClick(keys(), Qt::Key_V, Qt::ControlModifier);
+        } else if (typed == Typed::RETURN) {
+            QTest::keyClick(keys(), Qt::Key_Return);
         } else {
             QTest::keyClicks(keys(), QStringLiteral("ZZ"));
         }
