@@ -32,12 +32,16 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalMapper>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QWebElement>
 #include <QWebFrame>
+#include <QWebHitTestResult>
 #include <QWebPage>
 #include <QWebSettings>
 
@@ -67,6 +71,7 @@ KidsBookDesignView::KidsBookDesignView(QWidget* parent)
     m_writesOnlyEdits = true;
     buildForm();
     m_heldInput = new HeldInput(m_webView);
+    m_webView->installEventFilter(this);
     connect(this, &DesignView::pageLoaded, m_heldInput, &HeldInput::release);
     m_editCSSAction = new ActionPluginWidget(this);
     retranslate();
@@ -626,6 +631,50 @@ void KidsBookDesignView::ocr()
     }
     TextDetection::detect(
         designFrame(), qobject_cast<Velbin::KidsBookPage*>(m_currentPage), zoom, this);
+}
+
+bool KidsBookDesignView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The page's own tool tips (a box's toolbar, an overlap mark) come first: the web view
+    // holds one while the pointer is over such an element.
+    if (watched == m_webView && event->type() == QEvent::ToolTip
+        && m_webView->toolTip().isEmpty()) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QRect place;
+        const QString told = pictureNotShownAt(help->pos(), &place);
+        if (!told.isEmpty()) {
+            // Plain text, whatever the file's name holds; it goes once the pointer leaves the
+            // side.
+            QToolTip::showText(help->globalPos(),
+                Qt::convertFromPlainText(told, Qt::WhiteSpaceNormal), m_webView, place);
+            return true;
+        }
+    }
+    return DesignView::eventFilter(watched, event);
+}
+
+QString KidsBookDesignView::pictureNotShownAt(const QPoint& point, QRect* place) const
+{
+    const Velbin::Layout* layout = m_currentPage ? m_currentPage->getLayout() : nullptr;
+    if (!layout || !m_forAuthor)
+        return QString();
+    const QList<Velbin::Layout::SideNotShown> sides = layout->sidesNotShown();
+    if (sides.isEmpty())
+        return QString();
+    // The side is found where the page is drawn, whatever lies over it (a text box) and
+    // however the page is zoomed or scrolled.
+    QWebFrame* frame = designFrame();
+    const QWebHitTestResult hit = m_webView->page()->mainFrame()->hitTestContent(point);
+    if (hit.isNull() || hit.frame() != frame)
+        return QString();
+    for (const Velbin::Layout::SideNotShown& side : sides) {
+        const QRect marked = frame->findFirstElement(side.selector).geometry();
+        if (marked.contains(hit.pos())) {
+            *place = marked.translated(point - hit.pos());
+            return side.told;
+        }
+    }
+    return QString();
 }
 
 void KidsBookDesignView::changeEvent(QEvent* event)

@@ -103,6 +103,9 @@ protected slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Where the author points at the mark of a side whose picture is not shown, the view
+    // tells which picture and why, as the page list's thumbnail does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void retranslate();
 
     // Cleared by a view whose pages the program only reads and changes (a side shift): its
@@ -119,6 +122,9 @@ private:
     QWebFrame* designFrame() const;
     QString evaluateText(const QString& script) const;
     QString textPopupExplanation() const;
+    // The line that tells why the picture of the side under the point of the web view is not
+    // shown, with the side's place in the web view; empty where no such side is.
+    QString pictureNotShownAt(const QPoint& point, QRect* place) const;
 
     Velbin::KidsBookJSB* m_bridge = nullptr;
     Velbin::Page* m_currentPage = nullptr;

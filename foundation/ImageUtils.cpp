@@ -327,8 +327,6 @@ bool ImageUtils::isImageFileExtension(const QString& text)
 
 QString ImageUtils::getOutputImageFormat(const QString& fileName)
 {
-    if (fileName.endsWith(GIF_EXTENSION, Qt::CaseInsensitive))
-        return GIF_EXTENSION;
     for (const QString* extension :
         { &JPG_EXTENSION, &JPEG_EXTENSION, &PPM_EXTENSION, &TIFF_EXTENSION, &TIF_EXTENSION }) {
         if (fileName.endsWith(*extension, Qt::CaseInsensitive))

@@ -47,7 +47,8 @@ public:
     static bool isImageResolutionAllowed(int width, int height);
     // Case-sensitive test of the end of the text; tif, tiff and ppm do not count.
     static bool isImageFileExtension(const QString& text);
-    // The suffix a prepared copy of the image is saved under: gif, jpg or png.
+    // The suffix a prepared copy of the image is saved under: jpg or png. A copy of a GIF is
+    // a PNG, which keeps its colours: the toolkit writes no GIF.
     static QString getOutputImageFormat(const QString& fileName);
 
     static QString getSupportedInputImageFormatFilter();

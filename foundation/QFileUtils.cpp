@@ -302,8 +302,14 @@ QString QFileUtils::createUniqueName()
 QString QFileUtils::getThumbFileName(const QString& imagePath)
 {
     const QFileInfo info(imagePath);
-    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
+    const QString thumbnail = info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
         + QStringLiteral("_thumb.") + info.suffix();
+    // The suffix decides the format a thumbnail is written in, and the toolkit writes no GIF:
+    // without a file of its own a GIF's side would be served no picture. Named after the
+    // picture's suffix too, it is no thumbnail of a PNG picture of the same name.
+    if (info.suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0)
+        return thumbnail + QStringLiteral(".png");
+    return thumbnail;
 }
 
 QString QFileUtils::getRelativizedPath(const QString& fromFile, const QString& toPath)

@@ -69,7 +69,8 @@ public:
     static QString createTempDir(const QString& prefix);
     // 24 letters and digits, always ending in "33": a fresh name for fonts served to pages.
     static QString createUniqueName();
-    // <absolute folder>/<complete base name>_thumb.<suffix>
+    // <absolute folder>/<complete base name>_thumb.<suffix>; for a GIF, which the toolkit
+    // does not write, <absolute folder>/<complete base name>_thumb.gif.png.
     static QString getThumbFileName(const QString& imagePath);
     // toPath relative to the folder of fromFile; empty when toPath is empty.
     static QString getRelativizedPath(const QString& fromFile, const QString& toPath);

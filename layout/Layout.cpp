@@ -505,25 +505,32 @@ QString cssString(const QString& text)
 }
 } // namespace
 
+QList<Layout::SideNotShown> Layout::sidesNotShown() const
+{
+    QList<SideNotShown> sides;
+    for (int side = 0; side < elements.size(); ++side) {
+        SideNotShown marked { sideSelector(PageSide(side)), pictureNotShownLine(PageSide(side)) };
+        if (!marked.told.isEmpty() && !marked.selector.isEmpty())
+            sides << marked;
+    }
+    return sides;
+}
+
 QString Layout::withPicturesNotShownMarked(const QString& markup) const
 {
     QString rules;
-    for (int side = 0; side < elements.size(); ++side) {
-        const QString told = pictureNotShownLine(PageSide(side));
-        const QString selector = sideSelector(PageSide(side));
-        if (told.isEmpty() || selector.isEmpty())
-            continue;
+    for (const SideNotShown& side : sidesNotShown()) {
         // Its own background in place of the picture's, which the view then never asks for.
-        rules += selector
+        rules += side.selector
             + QStringLiteral(" { background: #d8d8d8 url(\"%1\") no-repeat center / 40% auto "
                              "!important; }\n")
                   .arg(NOT_SHOWN_SIGN);
-        rules += selector
+        rules += side.selector
             + QStringLiteral("::after { content: %1; position: absolute; left: 0; right: 0; "
                              "top: 0; padding: 0.6em; font: 36px/1.3 sans-serif; color: #222; "
                              "background: rgba(255, 255, 255, 0.85); text-align: center; "
                              "overflow-wrap: break-word; word-wrap: break-word; }\n")
-                  .arg(cssString(told));
+                  .arg(cssString(side.told));
     }
     if (rules.isEmpty())
         return markup;

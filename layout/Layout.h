@@ -149,6 +149,15 @@ public:
     // the program's own (with the class of the page scripts' injected styles), which no save
     // takes; the markup as it is when every side's picture is read.
     QString withPicturesNotShownMarked(const QString& markup) const;
+    // A side that withPicturesNotShownMarked() marks: the selector of the element marked in
+    // the picture's place, and the line of picturesNotShown() that tells which picture and
+    // why, which a view gives where the author points at the mark.
+    struct SideNotShown
+    {
+        QString selector;
+        QString told;
+    };
+    QList<SideNotShown> sidesNotShown() const;
     // Shows a converted copy of a picture the side names, in the picture's folder, that the
     // book holds outside its folder until the next save writes it (UnsavedPictures), and
     // queues its preparation; nothing is written to the book folder. False, with the side

@@ -37,7 +37,8 @@ var CustomTagClasses = {
     linkState: mrvkPrefix + "links-btn",
     toolBarBar: mrvkPrefix + "toolbar-bar",
     toolBarItem: mrvkPrefix + "toolbar-item",
-    toolBarButton: mrvkPrefix + "toolbar-button"
+    toolBarButton: mrvkPrefix + "toolbar-button",
+    keyNote: mrvkPrefix + "key-note"
 };
 
 var KidsBookConstants = {

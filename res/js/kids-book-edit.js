@@ -26,6 +26,7 @@ function createWQKidsEdit() {
     var DEFAULT_BASETEXT_HEIGHT = 200;
     var DELETE_KEY = 46;
     var BACKSPACE_KEY = 8;
+    var PASTE_KEY = 86;
     var TEXT_STYLES = ["text-align", "font-family", "font-size", "font-weight", "font-style",
         "text-decoration", "line-height", "letter-spacing", "color"];
     var currentEditData = { elementId: "", elementType: ElementTypes.OUTSIDE };
@@ -174,6 +175,7 @@ function createWQKidsEdit() {
     function resetCurrentEditElement(outside) {
         if (typeof rtbar !== "undefined")
             rtbar.resetCurrentElement();
+        removeKeyNote();
         currentEditData.elementId = "";
         currentEditData.elementType = outside ? ElementTypes.OUTSIDE : ElementTypes.FS;
         $("." + CustomClasses.currentElement).removeClass(CustomClasses.currentElement);
@@ -227,6 +229,139 @@ function createWQKidsEdit() {
             if (held !== element && !$.contains(element, held))
                 selection.removeAllRanges();
         }
+    }
+
+    // The placeholder a new box or pop-up holds until the author types its text, in any of the
+    // languages the program speaks: a book begun in one is edited in another.
+    function isPlaceholder(element) {
+        var copy = element.cloneNode(true);
+        cleanElement(copy);
+        if ($(copy).children().length > 0)
+            return false;
+        var text = $.trim((copy.textContent || "").replace(/\u00a0/g, " "));
+        for (var language in Messages_L) {
+            if (Messages_L[language].enterTextHere === text)
+                return true;
+        }
+        return false;
+    }
+
+    // The author's first key in a pop-up she opens takes the place of its placeholder, as in
+    // a new text box; where it holds her text, the key goes after it (before the editor's own
+    // additions, its toolbar).
+    function prepareTyping(element) {
+        if (isPlaceholder(element)) {
+            selectContents(element);
+            return;
+        }
+        var end = element.childNodes.length;
+        while (end > 0 && isEditorAddition(element.childNodes[end - 1]))
+            --end;
+        var range = document.createRange();
+        range.setStart(element, end);
+        range.collapse(true);
+        var selection = window.getSelection();
+        selection.removeAllRanges();
+        selection.addRange(range);
+    }
+
+    function isEditorAddition(node) {
+        if (node.nodeType !== 1)
+            return false;
+        for (var key in CustomTagClasses) {
+            if ($(node).hasClass(CustomTagClasses[key]))
+                return true;
+        }
+        return $(node).hasClass("ui-resizable-handle");
+    }
+
+    // Whether the keys of the event go into text: a box's or a pop-up's, an ordinal's field.
+    function typesText(event) {
+        var target = event.target;
+        return !!target && (target.isContentEditable || /^(input|textarea)$/i.test(target.tagName || ""));
+    }
+
+    // The character a key press types; undefined for Enter, a command (Ctrl, Alt, the
+    // command key) and what types nothing.
+    function typedCharacter(event) {
+        var code = event.which || event.keyCode;
+        if (event.ctrlKey || event.metaKey || event.altKey || !code || code < 32 || code === 127)
+            return undefined;
+        return String.fromCharCode(code);
+    }
+
+    function isEnter(event) {
+        return (event.which || event.keyCode) === 13 && !event.ctrlKey && !event.metaKey && !event.altKey;
+    }
+
+    // A note by the element, drawn over the page, says why what the author typed went into no
+    // text; it goes when another element is chosen or she presses on the page. An addition of
+    // the editor's: no save takes it.
+    function refuseKeys(element, message) {
+        removeKeyNote();
+        var fs = fsDiv();
+        var box = getAbsoluteContainer(element) || element;
+        if (fs.length === 0 || !box)
+            return;
+        var note = $("<div></div>").addClass(CustomTagClasses.keyNote).attr("role", "alert").text(message);
+        fs.append(note);
+        var origin = fs.offset();
+        var at = $(box).offset();
+        var left = Math.max(0, Math.min(at.left - origin.left, fs.width() - note.outerWidth()));
+        // Below the element, clear of its toolbar above it; above the toolbar when the page
+        // ends first.
+        var top = at.top - origin.top + $(box).outerHeight() + 4;
+        if (top + note.outerHeight() > fs.height())
+            top = at.top - origin.top - note.outerHeight() - WqToolBarConstants.toolBarSize - 12;
+        note.css({ left: left + "px", top: Math.max(0, Math.min(top, fs.height() - note.outerHeight())) + "px" });
+        console.log("Keys refused: " + message);
+    }
+
+    function removeKeyNote() {
+        $("." + CustomTagClasses.keyNote).remove();
+    }
+
+    // Opens the pop-up of a box for typing, as View Pop-up does; false when it has none.
+    function openPopupOf(anchor) {
+        var json = getParsedMagnificationJson(anchor);
+        if (!json || !document.getElementById(json.targetId))
+            return false;
+        self.openTextPopup(anchor.id, json.targetId);
+        return true;
+    }
+
+    // A tap target holds no text: its pop-up does. What the author types while it is chosen
+    // goes there, the pop-up opened as View Pop-up opens it; Enter opens it alone.
+    function typeIntoPopupOf(anchor, event) {
+        var typed = typedCharacter(event);
+        if (isUndefined(typed) && !isEnter(event))
+            return true;
+        event.preventDefault();
+        event.stopPropagation();
+        if (!openPopupOf(anchor)) {
+            refuseKeys(anchor, Messages.tapTargetHoldsNoText);
+            return false;
+        }
+        if (!isUndefined(typed))
+            document.execCommand("insertText", false, typed);
+        return false;
+    }
+
+    // Keys typed where no text takes them while an element is chosen (a tap target, a pop-up
+    // that shows its text box's text), wherever the focus is: they go to the chosen tap
+    // target's pop-up, or the author is told where to type instead.
+    function keyOutsideText(event) {
+        var typed = typedCharacter(event);
+        var chosen = document.getElementById(currentEditData.elementId);
+        if ((isUndefined(typed) && !isEnter(event)) || typesText(event) || !chosen)
+            return true;
+        if (currentEditData.elementType === ElementTypes.TAPTARGET)
+            return typeIntoPopupOf(anchorOf(chosen), event);
+        if (currentEditData.elementType !== ElementTypes.TEXTPOPUP || isUnlinkedPopup(chosen))
+            return true;
+        event.preventDefault();
+        refuseKeys(chosen, sprintf(Messages.linkedPopupTakesNoKeys, MenuLabels.unlinkPopup));
+        return false;
     }
 
     // The element of a box or pop-up whose text the node is in, when it takes text.
@@ -505,9 +640,14 @@ function createWQKidsEdit() {
         $(box).removeData(EQUIPPED).off(".wqequip");
         if (!forAuthor)
             return;
-        if (lazy)
-            $(box).one("mouseenter.wqequip", function () { equipBox(box); });
-        else
+        if (lazy) {
+            $(box).one("mouseenter.wqequip", function () {
+                equipBox(box);
+                // The pointer is over the box already: its toolbar (View Pop-up) shows as it
+                // does whenever the pointer comes over the box.
+                $(box).children("a." + KidsBookConstants.appMrvkMagnifyClass).triggerHandler("mouseenter.wqtoolbar");
+            });
+        } else
             equipBox(box);
     }
 
@@ -620,10 +760,17 @@ function createWQKidsEdit() {
     }
 
     function anchorKey(event) {
+        var anchor = this;
+        // A paste on a tap target goes into its pop-up, as typing does.
+        if (event.target === anchor && anchor.hasAttribute(KidsBookConstants.tapTargetAttr)
+            && (event.ctrlKey || event.metaKey) && !event.altKey && event.which === PASTE_KEY) {
+            if (!openPopupOf(anchor))
+                refuseKeys(anchor, Messages.tapTargetHoldsNoText);
+            return true;
+        }
         if ((event.which === DELETE_KEY || event.which === BACKSPACE_KEY) && baseTextBorderSelected) {
             event.preventDefault();
             event.stopPropagation();
-            var anchor = this;
             var action = anchor.hasAttribute(KidsBookConstants.tapTargetAttr) ? TextPopupActions.DELETE_POPUP_WITH_TAPTARGET
                 : hasTarget(anchor) ? TextPopupActions.DELETE_POPUP_WITH_TEXT : TextPopupActions.DELETE_TEXT_ONLY;
             deleteWithConfirmation(anchor, action);
@@ -743,13 +890,15 @@ function createWQKidsEdit() {
             return undefined;
         prepareBox(anchor);
         // The new box is the chosen one and takes the keys: a text box in its placeholder,
-        // which the first key replaces; a tap target, which holds no text, as a press on it
-        // would (Delete deletes it).
+        // which the first key replaces. A tap target holds no text: the author's command opens
+        // its pop-up, whose placeholder the first key replaces.
         var text = getSourceElementFromAnchor(anchor);
         baseTextBorderSelected = tapTarget;
         setCurrentEditElement(text.id);
         if (!tapTarget)
             selectContents(text);
+        else if (!silent)
+            openPopupOf(anchor);
         return anchor;
     }
 
@@ -873,8 +1022,10 @@ function createWQKidsEdit() {
                     properties.init(propertyBridge);
                 resetCurrentEditElement(false);
                 $(document).on("mouseup.wqselection", selectionGuard);
-                if (forAuthor)
-                    $(document).on("selectionchange.wqkeys", followSelection).on("focusin.wqkeys", followFocus);
+                if (forAuthor) {
+                    $(document).on("selectionchange.wqkeys", followSelection).on("focusin.wqkeys", followFocus)
+                        .on("keypress.wqkeys", keyOutsideText);
+                }
             } catch (error) {
                 console.log("Error in loading the functionalies ... " + error);
             }
@@ -1058,6 +1209,7 @@ function createWQKidsEdit() {
     self.moveRegion = moveRegion;
     self.resizeRegion = resizeRegion;
     self.prepareBox = prepareBox;
+    self.prepareTyping = prepareTyping;
     self.cleanElement = cleanElement;
     self.positionToolbar = positionToolbar;
     self.textStyles = TEXT_STYLES;
@@ -1199,6 +1351,8 @@ var WQKidsEdit = createWQKidsEdit();
         $(popup).on("mousedown.wqpopup", function (event) { event.stopPropagation(); });
         $(popup).on("keypress.wqpopup", keypressEditHelper);
         self.setOpenedPopup({ anchorId: anchorId, popupId: popupId });
+        if (unlinked)
+            self.prepareTyping(popup);
     };
 
     self.closeTextPopup = function (anchorId, popupId) {

@@ -34,7 +34,9 @@ Messages_L.en = {
     attachPopupToolTip: "Click to create a text pop-up for this text",
     overlappingValidationToolTip: "This text box overlaps with another text box. Readers who "
         + "double-tap in this overlapping region will see just one pop-up. You can move or "
-        + "resize the box to avoid this conflict."
+        + "resize the box to avoid this conflict.",
+    tapTargetHoldsNoText: "This tap target holds no text, and it has no pop-up to hold any.",
+    linkedPopupTakesNoKeys: "This pop-up shows the text of its text box. Type in the text box, or choose \"#1#\" to give the pop-up text of its own."
 };
 
 MenuLabels_L.en = {
@@ -85,7 +87,9 @@ Messages_L.de = {
     attachPopupToolTip: "Klicken, um für diesen Text ein Text-Pop-up zu erstellen",
     overlappingValidationToolTip: "Dieses Textfeld überlappt ein anderes Textfeld. Leser, die in "
         + "diesem überlappenden Bereich doppelt tippen, sehen nur ein Pop-up. Verschieben Sie das "
-        + "Feld oder ändern Sie seine Größe, um diesen Konflikt zu vermeiden."
+        + "Feld oder ändern Sie seine Größe, um diesen Konflikt zu vermeiden.",
+    tapTargetHoldsNoText: "Dieser Tippbereich enthält keinen Text und hat kein Pop-up, das Text aufnehmen kann.",
+    linkedPopupTakesNoKeys: "Dieses Pop-up zeigt den Text seines Textfelds. Geben Sie den Text im Textfeld ein, oder wählen Sie „#1#“, damit das Pop-up einen eigenen Text erhält."
 };
 
 MenuLabels_L.de = {
@@ -139,7 +143,9 @@ Messages_L.es = {
     attachPopupToolTip: "Haga clic para crear una ventana de texto para este texto",
     overlappingValidationToolTip: "Este cuadro de texto se superpone con otro cuadro de texto. "
         + "Los lectores que toquen dos veces en la zona superpuesta solo verán una ventana "
-        + "emergente. Puede mover el cuadro o cambiar su tamaño para evitar este conflicto."
+        + "emergente. Puede mover el cuadro o cambiar su tamaño para evitar este conflicto.",
+    tapTargetHoldsNoText: "Esta zona táctil no contiene texto ni tiene una ventana de texto que lo contenga.",
+    linkedPopupTakesNoKeys: "Esta ventana de texto muestra el texto de su cuadro de texto. Escriba en el cuadro de texto o elija «#1#» para que la ventana de texto tenga un texto propio."
 };
 
 MenuLabels_L.es = {
@@ -192,7 +198,9 @@ Messages_L.fr = {
     attachPopupToolTip: "Cliquez pour créer une bulle de texte pour ce texte",
     overlappingValidationToolTip: "Cette zone de texte chevauche une autre zone de texte. Les "
         + "lecteurs qui touchent deux fois cette zone de chevauchement ne verront qu'une seule "
-        + "bulle. Vous pouvez déplacer ou redimensionner la zone pour éviter ce conflit."
+        + "bulle. Vous pouvez déplacer ou redimensionner la zone pour éviter ce conflit.",
+    tapTargetHoldsNoText: "Cette zone tactile ne contient pas de texte et n'a pas de bulle pour en contenir.",
+    linkedPopupTakesNoKeys: "Cette bulle affiche le texte de sa zone de texte. Saisissez le texte dans la zone de texte, ou choisissez «\u00a0#1#\u00a0» pour donner à la bulle un texte propre."
 };
 
 MenuLabels_L.fr = {
@@ -244,7 +252,9 @@ Messages_L.it = {
     attachPopupToolTip: "Fare clic per creare un pop-up di testo per questo testo",
     overlappingValidationToolTip: "Questa casella di testo si sovrappone a un'altra casella di "
         + "testo. I lettori che toccano due volte in quest'area sovrapposta vedranno un solo "
-        + "pop-up. È possibile spostare o ridimensionare la casella per evitare il conflitto."
+        + "pop-up. È possibile spostare o ridimensionare la casella per evitare il conflitto.",
+    tapTargetHoldsNoText: "Questa area sensibile non contiene testo e non ha un pop-up che possa contenerlo.",
+    linkedPopupTakesNoKeys: "Questo pop-up mostra il testo della sua casella di testo. Digitare nella casella di testo oppure scegliere «#1#» per dare al pop-up un testo proprio."
 };
 
 MenuLabels_L.it = {
@@ -295,7 +305,9 @@ Messages_L.ja = {
     attachPopupToolTip: "クリックしてこのテキストのテキストポップアップを作成",
     overlappingValidationToolTip: "このテキストボックスは別のテキストボックスと重なっています。"
         + "重なっている部分をダブルタップした読者には、ポップアップが1つしか表示されません。"
-        + "ボックスを移動するかサイズを変更して、重なりを解消してください。"
+        + "ボックスを移動するかサイズを変更して、重なりを解消してください。",
+    tapTargetHoldsNoText: "このタップ領域にはテキストがなく、テキストを入れるポップアップもありません。",
+    linkedPopupTakesNoKeys: "このポップアップにはテキストボックスのテキストが表示されます。テキストボックスに入力するか、「#1#」を選んでポップアップに独自のテキストを設定してください。"
 };
 
 MenuLabels_L.ja = {
@@ -345,7 +357,9 @@ Messages_L.nl = {
     attachPopupToolTip: "Klik om een tekstpop-up voor deze tekst te maken",
     overlappingValidationToolTip: "Dit tekstvak overlapt met een ander tekstvak. Lezers die in "
         + "dit overlappende gebied dubbeltikken, zien maar één pop-up. U kunt het vak verplaatsen "
-        + "of de grootte ervan wijzigen om dit conflict te voorkomen."
+        + "of de grootte ervan wijzigen om dit conflict te voorkomen.",
+    tapTargetHoldsNoText: "Dit tikgebied bevat geen tekst en heeft geen pop-up om tekst te bevatten.",
+    linkedPopupTakesNoKeys: "Deze pop-up toont de tekst van het bijbehorende tekstvak. Typ in het tekstvak, of kies “#1#” om de pop-up een eigen tekst te geven."
 };
 
 MenuLabels_L.nl = {
@@ -397,7 +411,9 @@ Messages_L.pt = {
     attachPopupToolTip: "Clique para criar um pop-up de texto para este texto",
     overlappingValidationToolTip: "Esta caixa de texto se sobrepõe a outra caixa de texto. Os "
         + "leitores que tocarem duas vezes nessa área sobreposta verão apenas um pop-up. Você "
-        + "pode mover ou redimensionar a caixa para evitar esse conflito."
+        + "pode mover ou redimensionar a caixa para evitar esse conflito.",
+    tapTargetHoldsNoText: "Esta área de toque não contém texto e não tem um pop-up para contê-lo.",
+    linkedPopupTakesNoKeys: "Este pop-up mostra o texto da caixa de texto dele. Digite na caixa de texto ou escolha “#1#” para dar ao pop-up um texto próprio."
 };
 
 MenuLabels_L.pt = {
@@ -448,7 +464,9 @@ Messages_L.ru = {
     attachPopupToolTip: "Нажмите, чтобы создать всплывающий текст для этого текста",
     overlappingValidationToolTip: "Это текстовое поле перекрывается с другим текстовым полем. "
         + "Читатели, дважды коснувшиеся области перекрытия, увидят только одно всплывающее окно. "
-        + "Чтобы избежать конфликта, переместите поле или измените его размер."
+        + "Чтобы избежать конфликта, переместите поле или измените его размер.",
+    tapTargetHoldsNoText: "Эта область касания не содержит текста, и у неё нет всплывающего окна для него.",
+    linkedPopupTakesNoKeys: "Это всплывающее окно показывает текст своего текстового поля. Введите текст в текстовом поле или выберите «#1#», чтобы у всплывающего окна был свой текст."
 };
 
 MenuLabels_L.ru = {
@@ -495,7 +513,9 @@ Messages_L.zh = {
     openPopupToolTip: "单击以查看文字弹出框",
     attachPopupToolTip: "单击以为此文本创建文字弹出框",
     overlappingValidationToolTip: "此文本框与另一个文本框重叠。"
-        + "读者在重叠区域双击时只会看到一个弹出框。您可以移动该框或调整其大小以避免此冲突。"
+        + "读者在重叠区域双击时只会看到一个弹出框。您可以移动该框或调整其大小以避免此冲突。",
+    tapTargetHoldsNoText: "此点击区域不含文本，也没有可容纳文本的弹出框。",
+    linkedPopupTakesNoKeys: "此弹出框显示其文本框的文本。请在文本框中输入，或选择“#1#”为弹出框设置自己的文本。"
 };
 
 MenuLabels_L.zh = {

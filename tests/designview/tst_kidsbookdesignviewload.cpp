@@ -433,9 +433,9 @@ private slots:
         QCOMPARE(run("document.querySelectorAll('a.app-mrvk-magnify').length").toInt(), 2);
         QCOMPARE(
             run("document.querySelectorAll('a[data-app-mrvk-wq-tap-target]').length").toInt(), 1);
-        // The box added last, the tap target, is current; choosing a menu entry reaches the
-        // page too.
-        QCOMPARE(run("WQKidsEdit.getCurrentEditElement().elementType").toInt(), 4);
+        // The box added last, the tap target, has its pop-up open and current, for its text;
+        // choosing a menu entry reaches the page too.
+        QCOMPARE(run("WQKidsEdit.getCurrentEditElement().elementType").toInt(), 5);
         run("WQKidsEdit.resetCurrentEditElement(false);");
         m_view->contextMenuFor(1)->actions().at(1)->trigger();
         QCOMPARE(run("document.querySelectorAll('a.app-mrvk-magnify').length").toInt(), 3);

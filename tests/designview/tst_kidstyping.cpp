@@ -80,10 +80,25 @@ enum class Choose {
     DELETE_POPUP,
     // View Pop-up on the toolbar of a text box whose pop-up shows its text.
     VIEW_LINKED_POPUP,
+    // View Pop-up on the toolbar of a tap target whose pop-up holds its placeholder.
+    VIEW_NEW_POPUP,
+    // View Pop-up on the toolbar of a tap target whose pop-up holds the author's text.
+    VIEW_WRITTEN_POPUP,
     // Ctrl+Z in a box, undoing the deletion of another one's text.
     UNDO_ELSEWHERE,
     // Tab in a box's text.
     TAB,
+    // Tab in the text of the box before a tap target.
+    TAB_TO_TAP_TARGET,
+};
+
+// How the author's text comes after the command.
+enum class Typed {
+    KEYS,
+    // Ctrl+V, as Edit > Paste gives it.
+    PASTED,
+    // Return alone.
+    RETURN,
 };
 
 // The key a character is typed with.
@@ -99,6 +114,7 @@ Q_DECLARE_METATYPE(Close)
 Q_DECLARE_METATYPE(Add)
 Q_DECLARE_METATYPE(By)
 Q_DECLARE_METATYPE(Choose)
+Q_DECLARE_METATYPE(Typed)
 
 // Typing into a new text box right after Add Text, as an author does: every key, in order,
 // goes into the box in place of its placeholder, however soon it comes. The explanation of the
@@ -314,6 +330,34 @@ private:
         return pageFrame()->findFirstElement(selector).geometry().center();
     }
 
+    // A tap target with its pop-up, as the page script writes them, at a place of the page.
+    static QString tapTarget(int n, int left, const QString& popup, int ordinal)
+    {
+        return popupBox(n, left, QStringLiteral("&#160;"), popup, ordinal)
+            .replace(QStringLiteral("class=\"app-mrvk-magnify\""),
+                QStringLiteral("class=\"app-mrvk-magnify\" data-app-mrvk-wq-tap-target=\"true\""));
+    }
+
+    // View Pop-up, on the toolbar that shows while the pointer is over the box.
+    void viewPopup(int n)
+    {
+        const QString box = QStringLiteral("#mrvk-wq-txt-%1").arg(n);
+        clickOnPage(centreOf(box), Qt::LeftButton);
+        QTest::mouseMove(m_window->windowHandle(), inWindow(QPoint(5, 5)));
+        QTest::mouseMove(m_window->windowHandle(), inWindow(centreOf(box)));
+        const QString button = QStringLiteral("#mrvk-wq-anchor-%1 .open-text-popup a").arg(n);
+        QTRY_VERIFY(!pageFrame()->findFirstElement(button).geometry().isEmpty());
+        clickOnPage(centreOf(button), Qt::LeftButton);
+    }
+
+    // The note that tells the author why her keys went into no text, as drawn over the page;
+    // empty when none is drawn.
+    QString shownKeyNote() const
+    {
+        const QWebElement note = pageFrame()->findFirstElement(".data-app-mrvk-wq-key-note");
+        return note.isNull() || note.geometry().isEmpty() ? QString() : note.toPlainText();
+    }
+
     // The texts of the boxes and pop-ups of the page's file, by id; no-break spaces as blanks.
     static QMap<QString, QString> savedTexts(const QString& path)
     {
@@ -401,8 +445,9 @@ private slots:
     // The author types into a first box and selects all its text, adds another box, closes
     // the explanation with OK and types (or pastes): her keys go to the new box, which is
     // drawn as the one she works on, and never replace the selected text of the first box,
-    // which she no longer sees chosen. A tap target holds no text: what she types there
-    // changes nothing. What the saved page holds is what she saw.
+    // which she no longer sees chosen. A tap target holds no text: Add Pop-Up opens its
+    // pop-up, drawn chosen, and her keys replace the pop-up's placeholder there. What the
+    // saved page holds is what she saw.
     void keysGoToTheBoxDrawnAsChosen()
     {
         QFETCH(Add, add);
@@ -441,6 +486,13 @@ private slots:
         QTRY_COMPARE(boxCount(), 2);
         QVERIFY(answerer.done());
         QTRY_VERIFY(m_window->isActiveWindow());
+        // Before she types, she sees where her keys go: the new box's text, or the new pop-up,
+        // drawn chosen, its placeholder selected.
+        const QString typedInto = add == Add::TEXT ? QStringLiteral("mrvk-wq-txt-2")
+                                                   : QStringLiteral("mrvk-wq-txt-mag-2");
+        QCOMPARE(drawnCurrentElement(), typedInto);
+        QCOMPARE(runInPage("window.getSelection().toString()").toString(),
+            QStringLiteral("ENTER TEXT HERE"));
         if (pasted) {
             QApplication::clipboard()->setText(QStringLiteral("BBB"));
             QTest::keyClick(keys(), Qt::Key_V, Qt::ControlModifier);
@@ -448,17 +500,20 @@ private slots:
             QTest::keyClicks(keys(), QStringLiteral("BBB"));
         }
         QCOMPARE(firstBoxText(), QStringLiteral("AAA first"));
-        QCOMPARE(drawnCurrentBox(), QStringLiteral("mrvk-wq-txt-cont-2"));
-        // A click on the page outside the boxes, then the save.
+        QCOMPARE(drawnCurrentElement(), typedInto);
+        QCOMPARE(shownTexts().value(typedInto).toString(), QStringLiteral("BBB"));
+        // A click on the page outside the boxes, then the save. An open pop-up closes, its
+        // box chosen, as after View Pop-up.
         clickOnPage(page.bottomRight() - QPoint(20, 20), Qt::LeftButton);
-        QCOMPARE(drawnCurrentBox(), QString());
+        QCOMPARE(
+            drawnCurrentBox(), add == Add::TEXT ? QString() : QStringLiteral("mrvk-wq-txt-cont-2"));
         m_typingView->saveToModel();
         QVERIFY(m_book->save());
 
         const QMap<QString, QString> saved = savedTexts(m_book->getPage(0)->getHTMLPath());
         QCOMPARE(saved.value("mrvk-wq-txt-1"), QStringLiteral("AAA first"));
         QCOMPARE(saved.value("mrvk-wq-txt-2"), add == Add::TEXT ? "BBB" : "");
-        QCOMPARE(saved.value("mrvk-wq-txt-mag-2"), add == Add::TEXT ? "" : "ENTER TEXT HERE");
+        QCOMPARE(saved.value("mrvk-wq-txt-mag-2"), add == Add::TEXT ? "" : "BBB");
         QCOMPARE(saved.size(), 4);
         QCOMPARE(answerer.seen().size(), 2);
     }
@@ -466,38 +521,80 @@ private slots:
     void keysGoToTheElementDrawnAsChosen_data()
     {
         QTest::addColumn<Choose>("choose");
-        // The element drawn as chosen after the command, and the one that takes the text
-        // typed then (none: what is typed changes no text).
+        QTest::addColumn<Typed>("typed");
+        // The element drawn as chosen after the command, the one that takes the text typed
+        // then (none: what is typed changes no text) and its text then, the element drawn as
+        // chosen once the text is typed, and the note that tells why the text went into none.
         QTest::addColumn<QString>("drawn");
         QTest::addColumn<QString>("typedInto");
-        QTest::newRow("Create Pop-up") << Choose::CREATE_POPUP << "mrvk-wq-txt-1"
-                                       << "mrvk-wq-txt-1";
-        QTest::newRow("Delete Pop-Up") << Choose::DELETE_POPUP << "mrvk-wq-txt-2"
-                                       << "mrvk-wq-txt-2";
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("drawnThen");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("Create Pop-up")
+            << Choose::CREATE_POPUP << Typed::KEYS << "mrvk-wq-txt-1"
+            << "mrvk-wq-txt-1" << QString() << "mrvk-wq-txt-1" << QString();
+        QTest::newRow("Delete Pop-Up")
+            << Choose::DELETE_POPUP << Typed::KEYS << "mrvk-wq-txt-2"
+            << "mrvk-wq-txt-2" << QString() << "mrvk-wq-txt-2" << QString();
         QTest::newRow("View Pop-up, linked")
-            << Choose::VIEW_LINKED_POPUP << "mrvk-wq-txt-mag-2" << QString();
-        QTest::newRow("undo in another box") << Choose::UNDO_ELSEWHERE << "mrvk-wq-txt-1"
-                                             << "mrvk-wq-txt-1";
-        QTest::newRow("Tab") << Choose::TAB << "mrvk-wq-txt-2"
-                             << "mrvk-wq-txt-2";
+            << Choose::VIEW_LINKED_POPUP << Typed::KEYS << "mrvk-wq-txt-mag-2" << QString()
+            << QString() << "mrvk-wq-txt-mag-2"
+            << "This pop-up shows the text of its text box. Type in the text box, or choose "
+               "\"Unlink from page text\" to give the pop-up text of its own.";
+        QTest::newRow("View Pop-up, placeholder")
+            << Choose::VIEW_NEW_POPUP << Typed::KEYS << "mrvk-wq-txt-mag-3"
+            << "mrvk-wq-txt-mag-3"
+            << "ZZ"
+            << "mrvk-wq-txt-mag-3" << QString();
+        QTest::newRow("View Pop-up, written")
+            << Choose::VIEW_WRITTEN_POPUP << Typed::KEYS << "mrvk-wq-txt-mag-4"
+            << "mrvk-wq-txt-mag-4"
+            << "Bear says hiZZ"
+            << "mrvk-wq-txt-mag-4" << QString();
+        QTest::newRow("undo in another box")
+            << Choose::UNDO_ELSEWHERE << Typed::KEYS << "mrvk-wq-txt-1"
+            << "mrvk-wq-txt-1" << QString() << "mrvk-wq-txt-1" << QString();
+        QTest::newRow("Tab") << Choose::TAB << Typed::KEYS << "mrvk-wq-txt-2"
+                             << "mrvk-wq-txt-2" << QString() << "mrvk-wq-txt-2" << QString();
+        QTest::newRow("Tab to a tap target")
+            << Choose::TAB_TO_TAP_TARGET << Typed::KEYS << "mrvk-wq-txt-3"
+            << "mrvk-wq-txt-mag-3"
+            << "ZZ"
+            << "mrvk-wq-txt-mag-3" << QString();
+        QTest::newRow("Tab to a tap target, Return")
+            << Choose::TAB_TO_TAP_TARGET << Typed::RETURN << "mrvk-wq-txt-3" << QString()
+            << QString() << "mrvk-wq-txt-mag-3" << QString();
+        QTest::newRow("Tab to a tap target, pasted")
+            << Choose::TAB_TO_TAP_TARGET << Typed::PASTED << "mrvk-wq-txt-3"
+            << "mrvk-wq-txt-mag-3"
+            << "ZZ"
+            << "mrvk-wq-txt-mag-3" << QString();
     }
 
     // After each command that chooses a box or a pop-up, given as the author gives it, the
     // keys go where the chosen element is drawn, and no text changes that she does not see
-    // chosen.
+    // chosen. A tap target holds no text: what she types on it goes into its pop-up, which
+    // opens (Return opens it alone). Opened, a pop-up takes the first key in place of its
+    // placeholder, or after the text she wrote. A pop-up that shows its text box's text takes none,
+    // and a note by it tells her where to type; no save takes the note.
     void keysGoToTheElementDrawnAsChosen()
     {
         QFETCH(Choose, choose);
+        QFETCH(Typed, typed);
         QFETCH(QString, drawn);
         QFETCH(QString, typedInto);
-        // A text box without pop-up, and one whose pop-up shows its text.
+        QFETCH(QString, text);
+        QFETCH(QString, drawnThen);
+        QFETCH(QString, note);
+        // A text box without pop-up, one whose pop-up shows its text, and two tap targets,
+        // the pop-up of one with its placeholder, of the other with the author's text.
         const QString textOnly = QStringLiteral(
             "<div id=\"mrvk-wq-txt-cont-1\" data-app-mrvk-wq-text-idx=\"1\" style=\"position: "
             "absolute; left: 100px; top: 300px; width: 160px; height: 60px;\"><a "
             "id=\"mrvk-wq-anchor-1\" class=\"app-mrvk-magnify\"><div id=\"mrvk-wq-txt-1\" "
             "class=\"txt\">One</div></a></div>");
-        QVERIFY(
-            showInWindow(KidsFixture::spreadBody({ textOnly, popupBox(2, 600, "Two", "", 1) })));
+        QVERIFY(showInWindow(KidsFixture::spreadBody({ textOnly, popupBox(2, 600, "Two", "", 1),
+            tapTarget(3, 800, "ENTER TEXT HERE", 2), tapTarget(4, 1000, "Bear says hi", 3) })));
         QList<DialogAnswerer::Answer> answers;
         if (choose == Choose::DELETE_POPUP)
             answers << DialogAnswerer::Answer("ConfirmationDialog", DialogAnswerer::accept());
@@ -515,16 +612,15 @@ private slots:
             clickOnPage(centreOf("#mrvk-wq-txt-2"), Qt::RightButton);
             QTRY_VERIFY(!runInPage("!!document.getElementById('mrvk-wq-txt-mag-2')").toBool());
             break;
-        case Choose::VIEW_LINKED_POPUP: {
-            // The box's toolbar shows while the pointer is over the box.
-            clickOnPage(centreOf("#mrvk-wq-txt-2"), Qt::LeftButton);
-            QTest::mouseMove(m_window->windowHandle(), inWindow(QPoint(5, 5)));
-            QTest::mouseMove(m_window->windowHandle(), inWindow(centreOf("#mrvk-wq-txt-2")));
-            const QString button = "#mrvk-wq-anchor-2 .open-text-popup a";
-            QTRY_VERIFY(!pageFrame()->findFirstElement(button).geometry().isEmpty());
-            clickOnPage(centreOf(button), Qt::LeftButton);
+        case Choose::VIEW_LINKED_POPUP:
+            viewPopup(2);
             break;
-        }
+        case Choose::VIEW_NEW_POPUP:
+            viewPopup(3);
+            break;
+        case Choose::VIEW_WRITTEN_POPUP:
+            viewPopup(4);
+            break;
         case Choose::UNDO_ELSEWHERE:
             // The text of the first box deleted, then Ctrl+Z in the second one: the text is
             // back, selected.
@@ -542,6 +638,10 @@ private slots:
             clickOnPage(centreOf("#mrvk-wq-txt-1"), Qt::LeftButton);
             QTest::keyClick(keys(), Qt::Key_Tab);
             break;
+        case Choose::TAB_TO_TAP_TARGET:
+            clickOnPage(centreOf("#mrvk-wq-txt-2"), Qt::LeftButton);
+            QTest::keyClick(keys(), Qt::Key_Tab);
+            break;
         }
         QVERIFY(answerer.done());
         // Once the menu and the confirmation have gone, the window system gives the window
@@ -549,8 +649,16 @@ private slots:
         m_window->activateWindow();
         QTRY_COMPARE(QApplication::focusWidget(), m_typingView->getWebView());
         QTRY_COMPARE(drawnCurrentElement(), drawn);
+        QCOMPARE(shownKeyNote(), QString());
         const QVariantMap before = shownTexts();
-        QTest::keyClicks(keys(), QStringLiteral("ZZ"));
+        if (typed == Typed::PASTED) {
+            QApplication::clipboard()->setText(QStringLiteral("ZZ"));
+            QTest::keyClick(keys(), Qt::Key_V, Qt::ControlModifier);
+        } else if (typed == Typed::RETURN) {
+            QTest::keyClick(keys(), Qt::Key_Return);
+        } else {
+            QTest::keyClicks(keys(), QStringLiteral("ZZ"));
+        }
         const QVariantMap after = shownTexts();
         QStringList changed;
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
@@ -558,11 +666,33 @@ private slots:
                 changed << it.key();
         }
         QCOMPARE(changed, typedInto.isEmpty() ? QStringList() : QStringList { typedInto });
-        if (!typedInto.isEmpty())
+        if (!text.isEmpty())
+            QCOMPARE(after.value(typedInto).toString(), text);
+        else if (!typedInto.isEmpty())
             QVERIFY2(after.value(typedInto).toString().contains("ZZ"),
                 qPrintable(after.value(typedInto).toString()));
-        QCOMPARE(drawnCurrentElement(), drawn);
+        QCOMPARE(drawnCurrentElement(), drawnThen);
+        QCOMPARE(shownKeyNote(), note);
+        QVERIFY(!runInPage("WQKidsEdit.getHTMLBody()").toString().contains("key-note"));
         QCOMPARE(answerer.seen().size(), answers.size());
+    }
+
+    // View Pop-up, on the toolbar of a box with a pop-up, shows the first time the pointer
+    // comes over the box after the page is shown, as every time after.
+    void viewPopupShowsOnTheFirstHover()
+    {
+        QVERIFY(showInWindow(KidsFixture::spreadBody(
+            { popupBox(1, 300, "One", "", 1), tapTarget(2, 700, "ENTER TEXT HERE", 2) })));
+        for (const int n : { 1, 2 }) {
+            QTest::mouseMove(m_window->windowHandle(), inWindow(QPoint(5, 5)));
+            QTest::mouseMove(m_window->windowHandle(),
+                inWindow(centreOf(QStringLiteral("#mrvk-wq-txt-%1").arg(n))));
+            QTRY_VERIFY(!pageFrame()
+                             ->findFirstElement(
+                                 QStringLiteral("#mrvk-wq-anchor-%1 .open-text-popup a").arg(n))
+                             .geometry()
+                             .isEmpty());
+        }
     }
 
     // Add Text given while the page is still getting ready (its boxes made editable in turns

@@ -106,7 +106,8 @@ private slots:
         QTest::newRow("page.ppm") << "page.ppm" << false << "jpg";
         QTest::newRow("page.bmp") << "page.bmp" << true << "png";
         QTest::newRow("page.svg") << "page.svg" << true << "png";
-        QTest::newRow("page.GIF") << "page.GIF" << false << "gif";
+        // A copy of a GIF (one fitted to the page) is written: the toolkit writes no GIF.
+        QTest::newRow("page.GIF") << "page.GIF" << false << "png";
         QTest::newRow("no dot") << "mypng" << true << "png";
         QTest::newRow("page.webp") << "page.webp" << false << "png";
     }

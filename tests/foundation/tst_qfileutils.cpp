@@ -449,6 +449,11 @@ private slots:
             QDir::current().absoluteFilePath("a") + "/b.c_thumb.png");
         QCOMPARE(QFileUtils::getThumbFileName("/books/x/images/p1.jpg"),
             QStringLiteral("/books/x/images/p1_thumb.jpg"));
+        // A GIF's thumbnail is written as PNG, under a name no PNG picture's thumbnail has.
+        QCOMPARE(QFileUtils::getThumbFileName("/books/x/images/p1.GIF"),
+            QStringLiteral("/books/x/images/p1_thumb.GIF.png"));
+        QVERIFY(QFileUtils::getThumbFileName("/books/x/images/p1.gif")
+            != QFileUtils::getThumbFileName("/books/x/images/p1.png"));
         LocalizationUtils::setCurrentLocale("de");
         QCOMPARE(QFileUtils::getHelpPath(), QStringLiteral(":/help/help/de/"));
         LocalizationUtils::setCurrentLocale("en");

@@ -39,9 +39,11 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
@@ -84,6 +86,29 @@ QString savedBook(const QString& folder, int pages = 1)
     if (!QTest::qWaitFor([&book] { return book->isSaveEnabled(); }, WAIT_MS))
         return QString();
     return book->save() ? book->getOPFFilePath() : QString();
+}
+
+// A point of the element that the web view shows, in the view's coordinates: the middle of
+// the part of the element inside the view's visible part, whatever frames it is in and
+// however the view is zoomed.
+QPoint shownPointOf(QWebView* web, const QString& selector)
+{
+    const QVariantList seen
+        = DesignView::getDesignHtmlFrame(web)
+              ->findFirstElement(selector)
+              .evaluateJavaScript("(function (e) { var r = e.getBoundingClientRect();"
+                                  " var x = r.left, y = r.top, w = window;"
+                                  " for (; w.frameElement; w = w.parent) {"
+                                  "  var f = w.frameElement.getBoundingClientRect();"
+                                  "  x += f.left; y += f.top; }"
+                                  " return [x, y, r.width, r.height]; })(this)")
+              .toList();
+    if (seen.size() != 4)
+        return QPoint(-1, -1);
+    const double zoom = web->zoomFactor();
+    const QRectF element(seen.at(0).toDouble() * zoom, seen.at(1).toDouble() * zoom,
+        seen.at(2).toDouble() * zoom, seen.at(3).toDouble() * zoom);
+    return element.intersected(QRectF(web->rect())).center().toPoint();
 }
 
 } // namespace
@@ -281,6 +306,20 @@ private slots:
         QVERIFY2(mark.contains(told), qPrintable(mark));
         // Nothing of the mark is the page's.
         QVERIFY(!runInDesignPage("WQKidsEdit.getHTMLBody()").toString().contains("not shown"));
+        // The pointer held over the mark, where the side shows, brings why, as the row's tool
+        // tip says; beside the page it goes.
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        auto* web = designView()->findChild<QWebView*>();
+        const QPoint onSide = web->mapTo(window(), shownPointOf(web, ".singlePage"));
+        QVERIFY(web->rect().contains(web->mapFrom(window(), onSide)));
+        QTest::mouseMove(window()->windowHandle(), onSide);
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), WAIT_MS);
+        const QString pointed = QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText();
+        QVERIFY2(pointed.startsWith(told), qPrintable(pointed));
+        QCOMPARE(pointed, page->getLayout()->picturesNotShown().value(0));
+        QTest::mouseMove(window()->windowHandle(), web->mapTo(window(), QPoint(1, 1)));
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), WAIT_MS);
 
         ui()->actionPreview->trigger();
         QTabBar* bar = ui()->pageTabWidget->tabBar();
