@@ -273,6 +273,22 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 %1
 Löschen Sie die Seite, die ein solches Bild zeigt, in der Seitenverwaltung, oder reparieren Sie die Datei des Bildes und öffnen Sie das Buch erneut.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1 lädt %2: %3</translation>
+    </message>
+    <message>
+        <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
+        <translation>Das Buch wurde nicht erstellt, weil das Programm diese Seiten nicht vollständig zeigt und der Buchcompiler sie nicht packen würde.</translation>
+    </message>
+    <message>
+        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>Entfernen Sie in der HTML-Ansicht aus einer solchen Seite, was sie lädt, oder löschen Sie die Seite in der Seitenverwaltung.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -900,6 +916,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
         <translation>Die Seite %1 wird nicht angezeigt, daher werden ihre Stylesheets nicht bearbeitet: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 gives %n picture(s) inline, in its markup; the program does not show a picture given so, and shows its sign for a picture not shown in its place.</source>
+        <translation>
+            <numerusform>%1 gibt %n Bild inline in seinem Markup an; das Programm zeigt ein so angegebenes Bild nicht und zeigt an seiner Stelle sein Zeichen für ein nicht gezeigtes Bild.</numerusform>
+            <numerusform>%1 gibt %n Bilder inline in seinem Markup an; das Programm zeigt ein so angegebenes Bild nicht und zeigt an seiner Stelle sein Zeichen für ein nicht gezeigtes Bild.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -1000,14 +1023,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
             <numerusform>die Elemente der Datei sind zu tief verschachtelt; das Programm liest keine Datei, deren Elemente mehr als %n Ebene tief verschachtelt sind</numerusform>
             <numerusform>die Elemente der Datei sind zu tief verschachtelt; das Programm liest keine Datei, deren Elemente mehr als %n Ebenen tief verschachtelt sind</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>die Entitäten der Datei machen sie größer als %1, sobald sie eingesetzt sind; das Programm liest keine Datei dieser Art, deren Text mit allen eingesetzten Entitäten größer ist</translation>
-    </message>
-    <message>
-        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>die Entitäten der Datei (%1) machen sie größer als %2, sobald sie eingesetzt sind; das Programm liest keine Datei dieser Art, deren Text mit allen eingesetzten Entitäten größer ist</translation>
     </message>
 </context>
 <context>
@@ -2480,6 +2495,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>it cannot be read</source>
         <translation>sie kann nicht gelesen werden</translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s) that the page gives inline not shown</source>
+        <translation>
+            <numerusform>%n inline angegebenes Bild der Seite nicht gezeigt</numerusform>
+            <numerusform>%n inline angegebene Bilder der Seite nicht gezeigt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2630,16 +2652,8 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>ihr Stylesheet %1 wird nicht gelesen: %2</translation>
     </message>
     <message>
-        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
-        <translation>die Standardwerte, die sein Dokumenttyp Attributen gibt, machen ihn größer als %1, sobald sie eingesetzt sind; das Programm liest keine Datei dieser Art, deren Text mit allen eingesetzten Entitäten und Standardwerten größer ist</translation>
-    </message>
-    <message>
         <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
         <translation>so, wie das Programm sie schreibt, würde sie %1 belegen; das Programm liest keine Datei dieser Art, die größer als %2 ist</translation>
-    </message>
-    <message>
-        <source>its document type holds declarations the program does not read</source>
-        <translation>sein Dokumenttyp enthält Deklarationen, die das Programm nicht liest</translation>
     </message>
     <message>
         <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
@@ -2648,6 +2662,18 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
         <translation>sein Dokumenttyp deklariert eigene Entitäten oder Attribute, die das Programm in einer Datei dieser Art nicht liest</translation>
+    </message>
+    <message>
+        <source>its declaration names the encoding %1, which does not read its own first bytes; the program reads no such file</source>
+        <translation>seine Deklaration nennt die Kodierung %1, die seine eigenen ersten Bytes nicht liest; das Programm liest keine solche Datei</translation>
+    </message>
+    <message>
+        <source>it gives inline what is no picture the program reads</source>
+        <translation>sie gibt inline etwas an, das kein Bild ist, das das Programm liest</translation>
+    </message>
+    <message>
+        <source>it names a stylesheet instruction (xml-stylesheet), which the program applies to no page</source>
+        <translation>sie nennt eine Stylesheet-Anweisung (xml-stylesheet), die das Programm auf keine Seite anwendet</translation>
     </message>
 </context>
 <context>
@@ -2725,6 +2751,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Search</source>
         <translation>Suchen</translation>
+    </message>
+</context>
+<context>
+    <name>ServedFile</name>
+    <message>
+        <source>it is a page, which the program shows inside no other page</source>
+        <translation>sie ist eine Seite, und das Programm zeigt keine Seite in einer anderen</translation>
     </message>
 </context>
 <context>
@@ -3405,10 +3438,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1 wurde als XHTML gespeichert: Die Datei enthielt HTML, das das Programm als XHTML liest und schreibt.</translation>
-    </message>
-    <message>
-        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
-        <translation>%1 wurde gespeichert, wobei die Entitäten, die ihr Dokumenttyp deklarierte, dort ausgeschrieben wurden, wo sie verwendet wurden: Das Programm schreibt jede Seite mit dem XHTML-Dokumenttyp.</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,22 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 %1
 Delete the page that shows such a picture in the Page Manager, or mend the picture&apos;s file and open the book again.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1 loads %2: %3</translation>
+    </message>
+    <message>
+        <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
+        <translation>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</translation>
+    </message>
+    <message>
+        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -900,6 +916,13 @@ Your edits are kept in this dialog.</translation>
         <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
         <translation>The page %1 is not shown, so its stylesheets are not edited: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 gives %n picture(s) inline, in its markup; the program does not show a picture given so, and shows its sign for a picture not shown in its place.</source>
+        <translation>
+            <numerusform>%1 gives %n picture inline, in its markup; the program does not show a picture given so, and shows its sign for a picture not shown in its place.</numerusform>
+            <numerusform>%1 gives %n pictures inline, in its markup; the program does not show a picture given so, and shows its sign for a picture not shown in its place.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -1000,14 +1023,6 @@ Your edits are kept in this dialog.</translation>
             <numerusform>its elements are nested too deep; the program reads no file whose elements nest more than %n level deep</numerusform>
             <numerusform>its elements are nested too deep; the program reads no file whose elements nest more than %n levels deep</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</translation>
-    </message>
-    <message>
-        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</translation>
     </message>
 </context>
 <context>
@@ -2480,6 +2495,13 @@ Your edits are kept in this dialog.</translation>
         <source>it cannot be read</source>
         <translation>it cannot be read</translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s) that the page gives inline not shown</source>
+        <translation>
+            <numerusform>%n picture that the page gives inline not shown</numerusform>
+            <numerusform>%n pictures that the page gives inline not shown</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2630,16 +2652,8 @@ Your edits are kept in this dialog.</translation>
         <translation>its stylesheet %1 is not read: %2</translation>
     </message>
     <message>
-        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
-        <translation>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</translation>
-    </message>
-    <message>
         <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
         <translation>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</translation>
-    </message>
-    <message>
-        <source>its document type holds declarations the program does not read</source>
-        <translation>its document type holds declarations the program does not read</translation>
     </message>
     <message>
         <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
@@ -2648,6 +2662,18 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
         <translation>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</translation>
+    </message>
+    <message>
+        <source>its declaration names the encoding %1, which does not read its own first bytes; the program reads no such file</source>
+        <translation>its declaration names the encoding %1, which does not read its own first bytes; the program reads no such file</translation>
+    </message>
+    <message>
+        <source>it gives inline what is no picture the program reads</source>
+        <translation>it gives inline what is no picture the program reads</translation>
+    </message>
+    <message>
+        <source>it names a stylesheet instruction (xml-stylesheet), which the program applies to no page</source>
+        <translation>it names a stylesheet instruction (xml-stylesheet), which the program applies to no page</translation>
     </message>
 </context>
 <context>
@@ -2725,6 +2751,13 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Search</source>
         <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>ServedFile</name>
+    <message>
+        <source>it is a page, which the program shows inside no other page</source>
+        <translation>it is a page, which the program shows inside no other page</translation>
     </message>
 </context>
 <context>
@@ -3405,10 +3438,6 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</translation>
-    </message>
-    <message>
-        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
-        <translation>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,22 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 %1
 Elimine la página que muestra esa imagen en el administrador de páginas, o repare el archivo de la imagen y vuelva a abrir el libro.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1 carga %2: %3</translation>
+    </message>
+    <message>
+        <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
+        <translation>El libro no se generó porque el programa no muestra estas páginas completas y el compilador de libros no las empaquetaría.</translation>
+    </message>
+    <message>
+        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>Quite de esa página lo que carga, en la vista HTML, o elimine la página en el administrador de páginas.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -900,6 +916,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
         <translation>La página %1 no se muestra, por lo que sus hojas de estilo no se editan: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 gives %n picture(s) inline, in its markup; the program does not show a picture given so, and shows its sign for a picture not shown in its place.</source>
+        <translation>
+            <numerusform>%1 da %n imagen en línea, en su marcado; el programa no muestra una imagen dada así y muestra en su lugar su señal de imagen no mostrada.</numerusform>
+            <numerusform>%1 da %n imágenes en línea, en su marcado; el programa no muestra una imagen dada así y muestra en su lugar su señal de imagen no mostrada.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -1000,14 +1023,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
             <numerusform>sus elementos están anidados a demasiada profundidad; el programa no lee archivos cuyos elementos se anidan en más de %n nivel</numerusform>
             <numerusform>sus elementos están anidados a demasiada profundidad; el programa no lee archivos cuyos elementos se anidan en más de %n niveles</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>las entidades del archivo lo hacen mayor que %1 una vez sustituidas; el programa no lee ningún archivo de este tipo cuyo texto, con todas las entidades sustituidas, sea mayor</translation>
-    </message>
-    <message>
-        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>las entidades del archivo (%1) lo hacen mayor que %2 una vez sustituidas; el programa no lee ningún archivo de este tipo cuyo texto, con todas las entidades sustituidas, sea mayor</translation>
     </message>
 </context>
 <context>
@@ -2480,6 +2495,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>it cannot be read</source>
         <translation>no se puede leer</translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s) that the page gives inline not shown</source>
+        <translation>
+            <numerusform>%n imagen en línea de la página no mostrada</numerusform>
+            <numerusform>%n imágenes en línea de la página no mostradas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2630,16 +2652,8 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>su hoja de estilo %1 no se lee: %2</translation>
     </message>
     <message>
-        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
-        <translation>los valores que su tipo de documento da por defecto a los atributos lo hacen mayor que %1 una vez sustituidos; el programa no lee ningún archivo de este tipo cuyo texto, con todas las entidades y valores por defecto sustituidos, sea mayor</translation>
-    </message>
-    <message>
         <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
         <translation>ocuparía %1 tal como lo escribe el programa; el programa no lee ningún archivo de este tipo mayor que %2</translation>
-    </message>
-    <message>
-        <source>its document type holds declarations the program does not read</source>
-        <translation>su tipo de documento contiene declaraciones que el programa no lee</translation>
     </message>
     <message>
         <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
@@ -2648,6 +2662,18 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
         <translation>su tipo de documento declara entidades o atributos propios, que el programa no lee en un archivo de este tipo</translation>
+    </message>
+    <message>
+        <source>its declaration names the encoding %1, which does not read its own first bytes; the program reads no such file</source>
+        <translation>su declaración nombra la codificación %1, que no lee sus propios primeros bytes; el programa no lee un archivo así</translation>
+    </message>
+    <message>
+        <source>it gives inline what is no picture the program reads</source>
+        <translation>da en línea algo que no es una imagen que el programa lea</translation>
+    </message>
+    <message>
+        <source>it names a stylesheet instruction (xml-stylesheet), which the program applies to no page</source>
+        <translation>nombra una instrucción de hoja de estilo (xml-stylesheet), que el programa no aplica a ninguna página</translation>
     </message>
 </context>
 <context>
@@ -2725,6 +2751,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Search</source>
         <translation>Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>ServedFile</name>
+    <message>
+        <source>it is a page, which the program shows inside no other page</source>
+        <translation>es una página, y el programa no muestra ninguna página dentro de otra</translation>
     </message>
 </context>
 <context>
@@ -3405,10 +3438,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1 se guardó como XHTML: su archivo contenía HTML, que el programa lee y escribe como XHTML.</translation>
-    </message>
-    <message>
-        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
-        <translation>%1 se guardó con las entidades que declaraba su tipo de documento escritas donde se usaban: el programa escribe cada página con el tipo de documento XHTML.</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,22 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 %1
 Supprimez la page qui montre une telle image dans le gestionnaire de pages, ou réparez le fichier de l&apos;image et rouvrez le livre.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1 charge %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
+        <translation>Le livre n&apos;a pas été généré, car le programme n&apos;affiche pas ces pages en entier et le compilateur de livres ne les empaquetterait pas.</translation>
+    </message>
+    <message>
+        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>Retirez d&apos;une telle page ce qu&apos;elle charge, dans la vue HTML, ou supprimez la page dans le gestionnaire de pages.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -900,6 +916,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
         <translation>La page %1 n&apos;est pas affichée, ses feuilles de style ne sont donc pas modifiées&#xa0;: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 gives %n picture(s) inline, in its markup; the program does not show a picture given so, and shows its sign for a picture not shown in its place.</source>
+        <translation>
+            <numerusform>%1 donne %n image en ligne, dans son balisage&#xa0;; le programme n&apos;affiche pas une image donnée ainsi et affiche à sa place son signe d&apos;image non affichée.</numerusform>
+            <numerusform>%1 donne %n images en ligne, dans son balisage&#xa0;; le programme n&apos;affiche pas une image donnée ainsi et affiche à sa place son signe d&apos;image non affichée.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -1000,14 +1023,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
             <numerusform>ses éléments sont imbriqués trop profondément&#xa0;; le programme ne lit aucun fichier dont les éléments sont imbriqués sur plus de %n niveau</numerusform>
             <numerusform>ses éléments sont imbriqués trop profondément&#xa0;; le programme ne lit aucun fichier dont les éléments sont imbriqués sur plus de %n niveaux</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>les entités du fichier le rendent plus grand que %1 une fois remplacées&#xa0;; le programme ne lit aucun fichier de ce type dont le texte, toutes entités remplacées, dépasse cette taille</translation>
-    </message>
-    <message>
-        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>les entités du fichier (%1) le rendent plus grand que %2 une fois remplacées&#xa0;; le programme ne lit aucun fichier de ce type dont le texte, toutes entités remplacées, dépasse cette taille</translation>
     </message>
 </context>
 <context>
@@ -2480,6 +2495,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>it cannot be read</source>
         <translation>elle ne peut pas être lue</translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s) that the page gives inline not shown</source>
+        <translation>
+            <numerusform>%n image en ligne de la page non affichée</numerusform>
+            <numerusform>%n images en ligne de la page non affichées</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2630,16 +2652,8 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>sa feuille de style %1 n&apos;est pas lue&#xa0;: %2</translation>
     </message>
     <message>
-        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
-        <translation>les valeurs que son type de document donne par défaut aux attributs le rendent plus grand que %1 une fois en place&#xa0;; le programme ne lit aucun fichier de ce type dont le texte, toutes entités et valeurs par défaut en place, dépasse cette taille</translation>
-    </message>
-    <message>
         <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
         <translation>il occuperait %1 tel que le programme l&apos;écrit&#xa0;; le programme ne lit aucun fichier de ce type de plus de %2</translation>
-    </message>
-    <message>
-        <source>its document type holds declarations the program does not read</source>
-        <translation>son type de document contient des déclarations que le programme ne lit pas</translation>
     </message>
     <message>
         <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
@@ -2648,6 +2662,18 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
         <translation>son type de document déclare ses propres entités ou attributs, que le programme ne lit pas dans un fichier de ce type</translation>
+    </message>
+    <message>
+        <source>its declaration names the encoding %1, which does not read its own first bytes; the program reads no such file</source>
+        <translation>sa déclaration nomme l&apos;encodage %1, qui ne lit pas ses propres premiers octets&#xa0;; le programme ne lit aucun fichier de ce genre</translation>
+    </message>
+    <message>
+        <source>it gives inline what is no picture the program reads</source>
+        <translation>elle donne en ligne ce qui n&apos;est pas une image que le programme lit</translation>
+    </message>
+    <message>
+        <source>it names a stylesheet instruction (xml-stylesheet), which the program applies to no page</source>
+        <translation>elle nomme une instruction de feuille de style (xml-stylesheet), que le programme n&apos;applique à aucune page</translation>
     </message>
 </context>
 <context>
@@ -2725,6 +2751,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Search</source>
         <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
+    <name>ServedFile</name>
+    <message>
+        <source>it is a page, which the program shows inside no other page</source>
+        <translation>c&apos;est une page, et le programme n&apos;affiche aucune page à l&apos;intérieur d&apos;une autre</translation>
     </message>
 </context>
 <context>
@@ -3405,10 +3438,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1 a été enregistrée en XHTML&#xa0;: son fichier contenait du HTML, que le programme lit et écrit en XHTML.</translation>
-    </message>
-    <message>
-        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
-        <translation>%1 a été enregistrée avec les entités que déclarait son type de document écrites là où elles étaient utilisées&#xa0;: le programme écrit chaque page avec le type de document XHTML.</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,22 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 %1
 È possibile eliminare la pagina che mostra un&apos;immagine di questo tipo nella gestione pagine, oppure correggere il file dell&apos;immagine e riaprire il libro.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1 carica %2: %3</translation>
+    </message>
+    <message>
+        <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
+        <translation>Il libro non è stato generato perché il programma non mostra queste pagine per intero e il compilatore di libri non le includerebbe.</translation>
+    </message>
+    <message>
+        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>È possibile togliere da una pagina di questo tipo ciò che carica, nella vista HTML, oppure eliminare la pagina nella gestione pagine.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -523,8 +539,8 @@ Una o più immagini sono state ignorate perché hanno più di %n milioni di pixe
     <message numerus="yes">
         <source>Too long to edit here (%n character(s)): the book keeps this text as it is.</source>
         <translation>
-            <numerusform>Troppo lungo per essere modificato qui (%n carattere): il libro mantiene questo testo così com'è.</numerusform>
-            <numerusform>Troppo lungo per essere modificato qui (%n caratteri): il libro mantiene questo testo così com'è.</numerusform>
+            <numerusform>Troppo lungo per essere modificato qui (%n carattere): il libro mantiene questo testo così com&apos;è.</numerusform>
+            <numerusform>Troppo lungo per essere modificato qui (%n caratteri): il libro mantiene questo testo così com&apos;è.</numerusform>
         </translation>
     </message>
 </context>
@@ -900,6 +916,13 @@ Le modifiche restano in questa finestra di dialogo.</translation>
         <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
         <translation>La pagina %1 non viene mostrata, quindi i suoi fogli di stile non vengono modificati: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 gives %n picture(s) inline, in its markup; the program does not show a picture given so, and shows its sign for a picture not shown in its place.</source>
+        <translation>
+            <numerusform>%1 fornisce %n immagine in linea, nel suo markup; il programma non mostra un&apos;immagine fornita così e al suo posto mostra il suo segno di immagine non mostrata.</numerusform>
+            <numerusform>%1 fornisce %n immagini in linea, nel suo markup; il programma non mostra un&apos;immagine fornita così e al suo posto mostra il suo segno di immagine non mostrata.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -1000,14 +1023,6 @@ Le modifiche restano in questa finestra di dialogo.</translation>
             <numerusform>i suoi elementi sono annidati troppo in profondità; il programma non legge file i cui elementi sono annidati per più di %n livello</numerusform>
             <numerusform>i suoi elementi sono annidati troppo in profondità; il programma non legge file i cui elementi sono annidati per più di %n livelli</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>le entità del file lo rendono più grande di %1 una volta sostituite; il programma non legge alcun file di questo tipo il cui testo, con tutte le entità sostituite, superi tale dimensione</translation>
-    </message>
-    <message>
-        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>le entità del file (%1) lo rendono più grande di %2 una volta sostituite; il programma non legge alcun file di questo tipo il cui testo, con tutte le entità sostituite, superi tale dimensione</translation>
     </message>
 </context>
 <context>
@@ -2480,6 +2495,13 @@ Le modifiche restano in questa finestra di dialogo.</translation>
         <source>it cannot be read</source>
         <translation>non può essere letta</translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s) that the page gives inline not shown</source>
+        <translation>
+            <numerusform>%n immagine in linea della pagina non mostrata</numerusform>
+            <numerusform>%n immagini in linea della pagina non mostrate</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2630,16 +2652,8 @@ Le modifiche restano in questa finestra di dialogo.</translation>
         <translation>il suo foglio di stile %1 non viene letto: %2</translation>
     </message>
     <message>
-        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
-        <translation>i valori che il suo tipo di documento dà per impostazione predefinita agli attributi lo rendono più grande di %1 una volta inseriti; il programma non legge alcun file di questo tipo il cui testo, con tutte le entità e i valori predefiniti inseriti, superi tale dimensione</translation>
-    </message>
-    <message>
         <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
         <translation>occuperebbe %1 così come lo scrive il programma; il programma non legge alcun file di questo tipo più grande di %2</translation>
-    </message>
-    <message>
-        <source>its document type holds declarations the program does not read</source>
-        <translation>il suo tipo di documento contiene dichiarazioni che il programma non legge</translation>
     </message>
     <message>
         <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
@@ -2648,6 +2662,18 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
         <translation>il suo tipo di documento dichiara entità o attributi propri, che il programma non legge in un file di questo tipo</translation>
+    </message>
+    <message>
+        <source>its declaration names the encoding %1, which does not read its own first bytes; the program reads no such file</source>
+        <translation>la sua dichiarazione indica la codifica %1, che non legge i suoi stessi primi byte; il programma non legge un file del genere</translation>
+    </message>
+    <message>
+        <source>it gives inline what is no picture the program reads</source>
+        <translation>fornisce in linea qualcosa che non è un&apos;immagine che il programma legge</translation>
+    </message>
+    <message>
+        <source>it names a stylesheet instruction (xml-stylesheet), which the program applies to no page</source>
+        <translation>indica un&apos;istruzione di foglio di stile (xml-stylesheet), che il programma non applica a nessuna pagina</translation>
     </message>
 </context>
 <context>
@@ -2725,6 +2751,13 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>Search</source>
         <translation>Cerca</translation>
+    </message>
+</context>
+<context>
+    <name>ServedFile</name>
+    <message>
+        <source>it is a page, which the program shows inside no other page</source>
+        <translation>è una pagina, e il programma non mostra nessuna pagina all&apos;interno di un&apos;altra</translation>
     </message>
 </context>
 <context>
@@ -3405,10 +3438,6 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1 è stata salvata come XHTML: il suo file conteneva HTML, che il programma legge e scrive come XHTML.</translation>
-    </message>
-    <message>
-        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
-        <translation>%1 è stata salvata con le entità dichiarate dal suo tipo di documento scritte per esteso dove erano usate: il programma scrive ogni pagina con il tipo di documento XHTML.</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,22 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 %1
 ページマネージャーでその画像を表示するページを削除するか、画像のファイルを修正して本を開き直してください。</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1は%2を読み込みます：%3</translation>
+    </message>
+    <message>
+        <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
+        <translation>このプログラムは次のページを完全には表示せず、本のコンパイラーもそれらをパッケージしないため、本はビルドされませんでした。</translation>
+    </message>
+    <message>
+        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>HTMLビューでそのページから読み込むものを取り除くか、ページマネージャーでページを削除してください。</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -894,6 +910,12 @@ Your edits are kept in this dialog.</source>
         <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
         <translation>ページ%1は表示されないため、そのスタイルシートは編集されません：%2。</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 gives %n picture(s) inline, in its markup; the program does not show a picture given so, and shows its sign for a picture not shown in its place.</source>
+        <translation>
+            <numerusform>%1はマークアップ内に画像を%n個インラインで指定しています。このプログラムはそのように指定された画像を表示せず、その場所に非表示の画像を示す記号を表示します。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -993,14 +1015,6 @@ Your edits are kept in this dialog.</source>
         <translation>
             <numerusform>要素の入れ子が深すぎます（このプログラムが読み込むファイルの要素の入れ子は%n階層までです）</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>ファイルのエンティティを展開すると%1を超えます（このプログラムが読み込むこの種類のファイルは、すべてのエンティティを展開したテキストが%1までのものです）</translation>
-    </message>
-    <message>
-        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>ファイルのエンティティ（%1）を展開すると%2を超えます（このプログラムが読み込むこの種類のファイルは、すべてのエンティティを展開したテキストが%2までのものです）</translation>
     </message>
 </context>
 <context>
@@ -2472,6 +2486,12 @@ Your edits are kept in this dialog.</source>
         <source>it cannot be read</source>
         <translation>読み込めません</translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s) that the page gives inline not shown</source>
+        <translation>
+            <numerusform>ページがインラインで指定した画像%n個は表示されません</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2622,16 +2642,8 @@ Your edits are kept in this dialog.</source>
         <translation>そのスタイルシート%1は読み込まれません：%2</translation>
     </message>
     <message>
-        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
-        <translation>文書型が属性に与える既定値を展開すると%1を超えます（このプログラムが読み込むこの種類のファイルは、すべてのエンティティと既定値を展開したテキストが%1までのものです）</translation>
-    </message>
-    <message>
         <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
         <translation>このプログラムが書き出すと%1になります（このプログラムが読み込むこの種類のファイルは%2までです）</translation>
-    </message>
-    <message>
-        <source>its document type holds declarations the program does not read</source>
-        <translation>文書型に、このプログラムが読み込まない宣言が含まれています</translation>
     </message>
     <message>
         <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
@@ -2640,6 +2652,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
         <translation>文書型が独自のエンティティまたは属性を宣言しています。このプログラムはこの種類のファイルでそれを読み込みません</translation>
+    </message>
+    <message>
+        <source>its declaration names the encoding %1, which does not read its own first bytes; the program reads no such file</source>
+        <translation>宣言がエンコーディング%1を指定していますが、それでは自身の最初のバイトを読めません。このプログラムはそのようなファイルを読み込みません</translation>
+    </message>
+    <message>
+        <source>it gives inline what is no picture the program reads</source>
+        <translation>このプログラムが読み込む画像ではないものをインラインで指定しています</translation>
+    </message>
+    <message>
+        <source>it names a stylesheet instruction (xml-stylesheet), which the program applies to no page</source>
+        <translation>スタイルシート命令（xml-stylesheet）を指定しています。このプログラムはそれをどのページにも適用しません</translation>
     </message>
 </context>
 <context>
@@ -2717,6 +2741,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Search</source>
         <translation>検索</translation>
+    </message>
+</context>
+<context>
+    <name>ServedFile</name>
+    <message>
+        <source>it is a page, which the program shows inside no other page</source>
+        <translation>ページです。このプログラムはページを別のページの中に表示しません</translation>
     </message>
 </context>
 <context>
@@ -3391,10 +3422,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1はXHTMLとして保存されました：ファイルの内容はHTMLでした。プログラムはHTMLをXHTMLとして読み書きします。</translation>
-    </message>
-    <message>
-        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
-        <translation>%1は、文書型で宣言されていた実体を使用箇所に展開して保存されました：プログラムはすべてのページをXHTMLの文書型で書き込みます。</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,22 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 %1
 Verwijder de pagina die zo&apos;n afbeelding toont in het paginabeheer, of herstel het bestand van de afbeelding en open het boek opnieuw.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1 laadt %2: %3</translation>
+    </message>
+    <message>
+        <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
+        <translation>Het boek is niet gegenereerd, omdat het programma deze pagina&apos;s niet volledig toont en de boekcompiler ze niet zou verpakken.</translation>
+    </message>
+    <message>
+        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>Haal in de HTML-weergave uit zo&apos;n pagina weg wat ze laadt, of verwijder de pagina in het paginabeheer.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -900,6 +916,13 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
         <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
         <translation>De pagina %1 wordt niet weergegeven, dus haar stylesheets worden niet bewerkt: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 gives %n picture(s) inline, in its markup; the program does not show a picture given so, and shows its sign for a picture not shown in its place.</source>
+        <translation>
+            <numerusform>%1 geeft %n afbeelding inline, in de opmaak; het programma toont een zo gegeven afbeelding niet en toont op haar plaats zijn teken voor een niet getoonde afbeelding.</numerusform>
+            <numerusform>%1 geeft %n afbeeldingen inline, in de opmaak; het programma toont een zo gegeven afbeelding niet en toont op haar plaats zijn teken voor een niet getoonde afbeelding.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -1000,14 +1023,6 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
             <numerusform>de elementen zijn te diep genest; het programma leest geen bestanden waarvan de elementen meer dan %n niveau diep genest zijn</numerusform>
             <numerusform>de elementen zijn te diep genest; het programma leest geen bestanden waarvan de elementen meer dan %n niveaus diep genest zijn</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>de entiteiten van het bestand maken het groter dan %1 zodra ze zijn ingevuld; het programma leest geen bestand van deze soort waarvan de tekst, met elke entiteit ingevuld, groter is</translation>
-    </message>
-    <message>
-        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>de entiteiten van het bestand (%1) maken het groter dan %2 zodra ze zijn ingevuld; het programma leest geen bestand van deze soort waarvan de tekst, met elke entiteit ingevuld, groter is</translation>
     </message>
 </context>
 <context>
@@ -2480,6 +2495,13 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
         <source>it cannot be read</source>
         <translation>ze kan niet worden gelezen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s) that the page gives inline not shown</source>
+        <translation>
+            <numerusform>%n inline gegeven afbeelding van de pagina niet getoond</numerusform>
+            <numerusform>%n inline gegeven afbeeldingen van de pagina niet getoond</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2630,16 +2652,8 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
         <translation>haar stylesheet %1 wordt niet gelezen: %2</translation>
     </message>
     <message>
-        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
-        <translation>de standaardwaarden die het documenttype aan attributen geeft, maken het groter dan %1 zodra ze zijn ingevuld; het programma leest geen bestand van deze soort waarvan de tekst, met elke entiteit en standaardwaarde ingevuld, groter is</translation>
-    </message>
-    <message>
         <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
         <translation>zoals het programma het schrijft, zou het %1 innemen; het programma leest geen bestand van deze soort dat groter is dan %2</translation>
-    </message>
-    <message>
-        <source>its document type holds declarations the program does not read</source>
-        <translation>het documenttype bevat declaraties die het programma niet leest</translation>
     </message>
     <message>
         <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
@@ -2648,6 +2662,18 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
         <translation>het documenttype declareert eigen entiteiten of attributen, die het programma in een bestand van deze soort niet leest</translation>
+    </message>
+    <message>
+        <source>its declaration names the encoding %1, which does not read its own first bytes; the program reads no such file</source>
+        <translation>de declaratie ervan noemt de codering %1, die de eigen eerste bytes niet leest; het programma leest zo&apos;n bestand niet</translation>
+    </message>
+    <message>
+        <source>it gives inline what is no picture the program reads</source>
+        <translation>ze geeft inline iets dat geen afbeelding is die het programma leest</translation>
+    </message>
+    <message>
+        <source>it names a stylesheet instruction (xml-stylesheet), which the program applies to no page</source>
+        <translation>ze noemt een stylesheet-instructie (xml-stylesheet), die het programma op geen enkele pagina toepast</translation>
     </message>
 </context>
 <context>
@@ -2725,6 +2751,13 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>Search</source>
         <translation>Zoeken</translation>
+    </message>
+</context>
+<context>
+    <name>ServedFile</name>
+    <message>
+        <source>it is a page, which the program shows inside no other page</source>
+        <translation>het is een pagina, en het programma toont geen pagina binnen een andere</translation>
     </message>
 </context>
 <context>
@@ -3405,10 +3438,6 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1 is opgeslagen als XHTML: het bestand bevatte HTML, dat het programma als XHTML leest en schrijft.</translation>
-    </message>
-    <message>
-        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
-        <translation>%1 is opgeslagen met de entiteiten die het documenttype declareerde uitgeschreven waar ze werden gebruikt: het programma schrijft elke pagina met het XHTML-documenttype.</translation>
     </message>
 </context>
 <context>

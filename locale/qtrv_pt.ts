@@ -273,6 +273,22 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 %1
 Exclua a página que mostra essa imagem no gerenciador de páginas ou corrija o arquivo da imagem e abra o livro novamente.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1 carrega %2: %3</translation>
+    </message>
+    <message>
+        <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
+        <translation>O livro não foi gerado porque o programa não mostra estas páginas por inteiro, e o compilador de livros não as empacotaria.</translation>
+    </message>
+    <message>
+        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>Retire dessa página o que ela carrega, na visualização HTML, ou exclua a página no gerenciador de páginas.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -900,6 +916,13 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
         <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
         <translation>A página %1 não é exibida, por isso suas folhas de estilo não são editadas: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 gives %n picture(s) inline, in its markup; the program does not show a picture given so, and shows its sign for a picture not shown in its place.</source>
+        <translation>
+            <numerusform>%1 fornece %n imagem embutida, em sua marcação; o programa não mostra uma imagem fornecida assim e mostra em seu lugar o sinal de imagem não mostrada.</numerusform>
+            <numerusform>%1 fornece %n imagens embutidas, em sua marcação; o programa não mostra uma imagem fornecida assim e mostra em seu lugar o sinal de imagem não mostrada.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -1000,14 +1023,6 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
             <numerusform>seus elementos estão aninhados em profundidade demais; o programa não lê arquivos cujos elementos se aninham em mais de %n nível</numerusform>
             <numerusform>seus elementos estão aninhados em profundidade demais; o programa não lê arquivos cujos elementos se aninham em mais de %n níveis</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>as entidades do arquivo o tornam maior que %1 depois de substituídas; o programa não lê nenhum arquivo deste tipo cujo texto, com todas as entidades substituídas, seja maior</translation>
-    </message>
-    <message>
-        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>as entidades do arquivo (%1) o tornam maior que %2 depois de substituídas; o programa não lê nenhum arquivo deste tipo cujo texto, com todas as entidades substituídas, seja maior</translation>
     </message>
 </context>
 <context>
@@ -2480,6 +2495,13 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
         <source>it cannot be read</source>
         <translation>ela não pode ser lida</translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s) that the page gives inline not shown</source>
+        <translation>
+            <numerusform>%n imagem embutida da página não mostrada</numerusform>
+            <numerusform>%n imagens embutidas da página não mostradas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2630,16 +2652,8 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
         <translation>sua folha de estilo %1 não é lida: %2</translation>
     </message>
     <message>
-        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
-        <translation>os valores que seu tipo de documento dá por padrão aos atributos o tornam maior que %1 depois de substituídos; o programa não lê nenhum arquivo deste tipo cujo texto, com todas as entidades e valores padrão substituídos, seja maior</translation>
-    </message>
-    <message>
         <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
         <translation>ocuparia %1 da forma como o programa o escreve; o programa não lê nenhum arquivo deste tipo maior que %2</translation>
-    </message>
-    <message>
-        <source>its document type holds declarations the program does not read</source>
-        <translation>seu tipo de documento contém declarações que o programa não lê</translation>
     </message>
     <message>
         <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
@@ -2648,6 +2662,18 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
         <translation>seu tipo de documento declara entidades ou atributos próprios, que o programa não lê em um arquivo deste tipo</translation>
+    </message>
+    <message>
+        <source>its declaration names the encoding %1, which does not read its own first bytes; the program reads no such file</source>
+        <translation>sua declaração indica a codificação %1, que não lê os próprios primeiros bytes; o programa não lê um arquivo assim</translation>
+    </message>
+    <message>
+        <source>it gives inline what is no picture the program reads</source>
+        <translation>fornece embutido algo que não é uma imagem que o programa lê</translation>
+    </message>
+    <message>
+        <source>it names a stylesheet instruction (xml-stylesheet), which the program applies to no page</source>
+        <translation>indica uma instrução de folha de estilo (xml-stylesheet), que o programa não aplica a nenhuma página</translation>
     </message>
 </context>
 <context>
@@ -2725,6 +2751,13 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Search</source>
         <translation>Pesquisar</translation>
+    </message>
+</context>
+<context>
+    <name>ServedFile</name>
+    <message>
+        <source>it is a page, which the program shows inside no other page</source>
+        <translation>é uma página, e o programa não mostra nenhuma página dentro de outra</translation>
     </message>
 </context>
 <context>
@@ -3405,10 +3438,6 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1 foi salva como XHTML: seu arquivo continha HTML, que o programa lê e grava como XHTML.</translation>
-    </message>
-    <message>
-        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
-        <translation>%1 foi salva com as entidades declaradas pelo seu tipo de documento escritas por extenso onde eram usadas: o programa grava cada página com o tipo de documento XHTML.</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,22 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 %1
 Удалите страницу, которая показывает такое изображение, в менеджере страниц или исправьте файл изображения и откройте книгу снова.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1 загружает %2: %3</translation>
+    </message>
+    <message>
+        <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
+        <translation>Книга не собрана, потому что программа не показывает эти страницы целиком и компилятор книг не стал бы их упаковывать.</translation>
+    </message>
+    <message>
+        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>Уберите из такой страницы то, что она загружает, в режиме просмотра HTML, или удалите страницу в менеджере страниц.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -906,6 +922,14 @@ Your edits are kept in this dialog.</source>
         <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
         <translation>Страница %1 не показана, поэтому её таблицы стилей не редактируются: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 gives %n picture(s) inline, in its markup; the program does not show a picture given so, and shows its sign for a picture not shown in its place.</source>
+        <translation>
+            <numerusform>%1 задаёт в своей разметке %n изображение прямо в тексте; программа не показывает изображение, заданное так, и показывает на его месте знак непоказанного изображения.</numerusform>
+            <numerusform>%1 задаёт в своей разметке %n изображения прямо в тексте; программа не показывает изображение, заданное так, и показывает на его месте знак непоказанного изображения.</numerusform>
+            <numerusform>%1 задаёт в своей разметке %n изображений прямо в тексте; программа не показывает изображение, заданное так, и показывает на его месте знак непоказанного изображения.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -1007,14 +1031,6 @@ Your edits are kept in this dialog.</source>
             <numerusform>элементы файла вложены слишком глубоко; программа не читает файлы, элементы которых вложены более чем на %n уровня</numerusform>
             <numerusform>элементы файла вложены слишком глубоко; программа не читает файлы, элементы которых вложены более чем на %n уровней</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>сущности файла делают его больше %1 после подстановки; программа не читает файлы этого типа, текст которых со всеми подставленными сущностями больше</translation>
-    </message>
-    <message>
-        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>сущности файла (%1) делают его больше %2 после подстановки; программа не читает файлы этого типа, текст которых со всеми подставленными сущностями больше</translation>
     </message>
 </context>
 <context>
@@ -2488,6 +2504,14 @@ Your edits are kept in this dialog.</source>
         <source>it cannot be read</source>
         <translation>её не удаётся прочитать</translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s) that the page gives inline not shown</source>
+        <translation>
+            <numerusform>%n изображение, заданное страницей прямо в тексте, не показано</numerusform>
+            <numerusform>%n изображения, заданные страницей прямо в тексте, не показаны</numerusform>
+            <numerusform>%n изображений, заданных страницей прямо в тексте, не показаны</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2638,16 +2662,8 @@ Your edits are kept in this dialog.</source>
         <translation>её таблица стилей %1 не читается: %2</translation>
     </message>
     <message>
-        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
-        <translation>значения атрибутов по умолчанию из его типа документа делают его больше %1 после подстановки; программа не читает файлы этого типа, текст которых со всеми подставленными сущностями и значениями по умолчанию больше</translation>
-    </message>
-    <message>
         <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
         <translation>в том виде, в каком его записывает программа, он занял бы %1; программа не читает файлы этого типа больше %2</translation>
-    </message>
-    <message>
-        <source>its document type holds declarations the program does not read</source>
-        <translation>его тип документа содержит объявления, которые программа не читает</translation>
     </message>
     <message>
         <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
@@ -2656,6 +2672,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
         <translation>его тип документа объявляет собственные сущности или атрибуты, которые программа не читает в файлах этого типа</translation>
+    </message>
+    <message>
+        <source>its declaration names the encoding %1, which does not read its own first bytes; the program reads no such file</source>
+        <translation>его объявление называет кодировку %1, которая не читает его собственные первые байты; программа не читает такие файлы</translation>
+    </message>
+    <message>
+        <source>it gives inline what is no picture the program reads</source>
+        <translation>она задаёт прямо в тексте то, что не является изображением, которое читает программа</translation>
+    </message>
+    <message>
+        <source>it names a stylesheet instruction (xml-stylesheet), which the program applies to no page</source>
+        <translation>она называет инструкцию таблицы стилей (xml-stylesheet), которую программа не применяет ни к одной странице</translation>
     </message>
 </context>
 <context>
@@ -2733,6 +2761,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Search</source>
         <translation>Поиск</translation>
+    </message>
+</context>
+<context>
+    <name>ServedFile</name>
+    <message>
+        <source>it is a page, which the program shows inside no other page</source>
+        <translation>это страница, а программа не показывает страницы внутри других страниц</translation>
     </message>
 </context>
 <context>
@@ -3419,10 +3454,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1 сохранена как XHTML: её файл содержал HTML, который программа читает и записывает как XHTML.</translation>
-    </message>
-    <message>
-        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
-        <translation>%1 сохранена с сущностями, объявленными в её типе документа, раскрытыми там, где они использовались: программа записывает каждую страницу с типом документа XHTML.</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,22 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 %1
 请在页面管理器中删除显示这种图片的页面，或修复图片的文件后重新打开图书。</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1加载%2：%3</translation>
+    </message>
+    <message>
+        <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
+        <translation>图书未生成，因为本程序不会完整显示以下页面，图书编译器也不会打包它们。</translation>
+    </message>
+    <message>
+        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>请在HTML视图中从这样的页面里去掉它加载的内容，或在页面管理器中删除该页面。</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -894,6 +910,12 @@ Your edits are kept in this dialog.</source>
         <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
         <translation>页面%1未显示，因此不编辑其样式表：%2。</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 gives %n picture(s) inline, in its markup; the program does not show a picture given so, and shows its sign for a picture not shown in its place.</source>
+        <translation>
+            <numerusform>%1在其标记中以内联方式给出%n张图片；本程序不显示这样给出的图片，并在其位置显示未显示图片的标志。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -993,14 +1015,6 @@ Your edits are kept in this dialog.</source>
         <translation>
             <numerusform>元素嵌套过深；本程序不读取元素嵌套超过%n层的文件</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>文件的实体展开后超过%1；程序不读取所有实体展开后文本超过该大小的此类文件</translation>
-    </message>
-    <message>
-        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
-        <translation>文件的实体（%1）展开后超过%2；程序不读取所有实体展开后文本超过该大小的此类文件</translation>
     </message>
 </context>
 <context>
@@ -2472,6 +2486,12 @@ Your edits are kept in this dialog.</source>
         <source>it cannot be read</source>
         <translation>无法读取它</translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s) that the page gives inline not shown</source>
+        <translation>
+            <numerusform>页面以内联方式给出的%n张图片未显示</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>
@@ -2622,16 +2642,8 @@ Your edits are kept in this dialog.</source>
         <translation>其样式表%1未被读取：%2</translation>
     </message>
     <message>
-        <source>the values its document type gives attributes by default make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity and default in place, is larger than that</source>
-        <translation>其文档类型为属性提供的默认值展开后超过%1；程序不读取所有实体和默认值展开后文本超过该大小的此类文件</translation>
-    </message>
-    <message>
         <source>it would take %1 as the program writes it; the program reads no file of its kind larger than %2</source>
         <translation>按程序写入的形式它将占用%1；程序不读取大于%2的此类文件</translation>
-    </message>
-    <message>
-        <source>its document type holds declarations the program does not read</source>
-        <translation>其文档类型包含程序不读取的声明</translation>
     </message>
     <message>
         <source>it is written in %1; the program reads a file of its kind only in UTF-8 or UTF-16</source>
@@ -2640,6 +2652,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>its document type declares entities or attributes of its own, which the program does not read in a file of its kind</source>
         <translation>其文档类型声明了自己的实体或属性，程序不会在此类文件中读取它们</translation>
+    </message>
+    <message>
+        <source>its declaration names the encoding %1, which does not read its own first bytes; the program reads no such file</source>
+        <translation>其声明指定了编码%1，而该编码无法读取其自身的开头字节；本程序不读取这样的文件</translation>
+    </message>
+    <message>
+        <source>it gives inline what is no picture the program reads</source>
+        <translation>它以内联方式给出了本程序读取的图片以外的内容</translation>
+    </message>
+    <message>
+        <source>it names a stylesheet instruction (xml-stylesheet), which the program applies to no page</source>
+        <translation>它指定了样式表指令（xml-stylesheet），本程序不会将其应用于任何页面</translation>
     </message>
 </context>
 <context>
@@ -2717,6 +2741,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Search</source>
         <translation>搜索</translation>
+    </message>
+</context>
+<context>
+    <name>ServedFile</name>
+    <message>
+        <source>it is a page, which the program shows inside no other page</source>
+        <translation>这是一个页面，本程序不会在其他页面中显示页面</translation>
     </message>
 </context>
 <context>
@@ -3391,10 +3422,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1已保存为XHTML：其文件包含HTML，程序以XHTML读取和写入HTML。</translation>
-    </message>
-    <message>
-        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
-        <translation>%1已保存，其文档类型声明的实体已在使用处展开：程序以XHTML文档类型写入每个页面。</translation>
     </message>
 </context>
 <context>
