@@ -193,11 +193,8 @@ QByteArray QFileUtils::getContentsAsBytes(const QString& path, qint64 limit)
 
 QString QFileUtils::getContents(const QString& path)
 {
-    // How far the toolkit's HTML character set detection looks into a file.
-    static const int CHARSET_SCAN_BYTES = 512;
-    const QByteArray bytes = getContentsAsBytes(path);
-    QTextCodec* fallback = QTextCodec::codecForName("ISO-8859-1");
-    return QTextCodec::codecForHtml(bytes.left(CHARSET_SCAN_BYTES), fallback)->toUnicode(bytes);
+    // The program writes its own files in UTF-8; a byte-order mark is passed over.
+    return QTextCodec::codecForName("UTF-8")->toUnicode(getContentsAsBytes(path));
 }
 
 QString QFileUtils::getPageContents(const QString& path)

@@ -28,9 +28,8 @@ public:
     // is then not read at all.
     static QByteArray getContentsAsBytes(
         const QString& path, qint64 limit = FileLimits::FILE_BYTES);
-    // Decoded as a browser would: byte-order mark, else a meta charset, else ISO 8859-1. For
-    // the program's own files (templates, help pages); a book's page or stylesheet is read by
-    // the two below, as every reader of the program reads one.
+    // One of the program's own files (templates, help pages), in UTF-8. A book's page or
+    // stylesheet is read by the two below, as every reader of the program reads one.
     static QString getContents(const QString& path);
     // A page of a book: its text as every reader of a page decodes it (MarkupReader::pageText);
     // empty when it is not read (no regular file, larger than a page may be, or in an encoding

@@ -286,7 +286,7 @@ void ComicPageLayout::parsePage()
 {
     if (parsed)
         return;
-    parseComicPage(QFileUtils::getContents(htmlPath(LEFT_PAGE)));
+    parseComicPage(QFileUtils::getPageContents(htmlPath(LEFT_PAGE)));
 }
 
 void ComicPageLayout::parseComicPage(const QString& html)

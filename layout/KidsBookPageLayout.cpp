@@ -212,7 +212,7 @@ QString KidsBookPageLayout::markupFromRegions(QDomDocument* made)
         } else if (QFileInfo::exists(htmlPath(LEFT_PAGE))) {
             // Never shown in a view since it was read: its saved document is the one to keep.
             logger().info(QStringLiteral("Taking the saved kids page as its markup"));
-            result = QFileUtils::getContents(htmlPath(LEFT_PAGE));
+            result = QFileUtils::getPageContents(htmlPath(LEFT_PAGE));
         } else {
             *made = generateNewDocument(false);
         }
@@ -474,7 +474,7 @@ void KidsBookPageLayout::parsePage()
     if (parsed)
         return;
     parseKidsBookPage(
-        elements.isEmpty() ? QString() : QFileUtils::getContents(htmlPath(LEFT_PAGE)));
+        elements.isEmpty() ? QString() : QFileUtils::getPageContents(htmlPath(LEFT_PAGE)));
 }
 
 void KidsBookPageLayout::parseKidsBookPage(const QString& markup)

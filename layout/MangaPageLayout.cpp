@@ -105,7 +105,8 @@ QString MangaPageLayout::getEditedHTML(FileTransaction* /*save*/)
     pageLogger().info(QStringLiteral("Get edited HTML for comic page"));
     if (m_editedHTML.isEmpty()) {
         const QString file = htmlPath(LEFT_PAGE);
-        const QString saved = QFileInfo(file).isFile() ? QFileUtils::getContents(file) : QString();
+        const QString saved
+            = QFileInfo(file).isFile() ? QFileUtils::getPageContents(file) : QString();
         if (!saved.isEmpty()) {
             holdMarkupOfFile(saved);
         } else {
@@ -132,7 +133,7 @@ void MangaPageLayout::parsePage()
 {
     if (parsed)
         return;
-    parseMangaPage(QFileUtils::getContents(htmlPath(LEFT_PAGE)));
+    parseMangaPage(QFileUtils::getPageContents(htmlPath(LEFT_PAGE)));
 }
 
 void MangaPageLayout::parseMangaPage(const QString& markup)

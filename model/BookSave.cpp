@@ -367,10 +367,10 @@ void BookSave::addPageFilesToManifest(const Page* page, const QString& markup)
         if (file.isEmpty())
             return QString();
         if (file != path)
-            return QFileUtils::getContents(file);
+            return QFileUtils::getStyleSheetContents(file);
         auto cached = m_styleSheetTexts.constFind(path);
         if (cached == m_styleSheetTexts.constEnd())
-            cached = m_styleSheetTexts.insert(path, QFileUtils::getContents(path));
+            cached = m_styleSheetTexts.insert(path, QFileUtils::getStyleSheetContents(path));
         return cached.value();
     };
     for (const QString& file : page->usedFiles(markup, exists, styleSheetText)) {

@@ -1,6 +1,7 @@
 #include "model/FixedLayoutBook.h"
 
 #include "foundation/Constants.h"
+#include "foundation/ContentGate.h"
 #include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/FontRename.h"
@@ -456,7 +457,7 @@ QString FixedLayoutBook::fontStyleSheetText(QString* text) const
     QByteArray bytes;
     if (sheet.exists() && !FileLimits::read(fontCSSPath, FileLimits::PAGE_BYTES, &bytes))
         return tr("it could not be read");
-    *text = QFileUtils::getContents(fontCSSPath);
+    *text = ContentGate::styleSheetText(bytes);
     if (!text->contains(CHARSET_RULE, Qt::CaseInsensitive))
         text->prepend(QStringLiteral("@charset UTF-8;\n"));
     return QString();

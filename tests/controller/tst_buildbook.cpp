@@ -5,6 +5,7 @@
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "common/TranslationScope.h"
 #include "foundation/LocalizationUtils.h"
 #include "layout/Layout.h"
 #include "model/FixedLayoutBook.h"
@@ -165,6 +166,42 @@ private slots:
         QCOMPARE(console.first().first().toString(),
             QStringLiteral("Insufficient Memory for Build & Preview"));
         QVERIFY(!QFile::exists(m_dir.filePath("none.jsonl")));
+    }
+
+    // A page that loads what the compiler would not pack is named before the build, with
+    // the reason, in the author's language; the compiler is not started.
+    void whatTheCompilerWouldRefuseIsToldFirstInTheAuthorsLanguage()
+    {
+        const TranslationScope french(QStringLiteral("fr"));
+        QVERIFY(french.isLoaded());
+        Programs programs({ "grevlin" });
+        const QString record = m_dir.filePath("feed-build.jsonl");
+        Environment environment({ { "FAKEPROCESS_GREVLIN_RECORD", QFile::encodeName(record) } });
+        AvailableMemory memory(PLENTY);
+        BookController controller;
+        FixedLayoutBook* book = openBook(controller, freshFolder());
+        QVERIFY(book);
+        const QString page = book->getPage(0)->getHTMLPath();
+        QVERIFY(writeFile(QFileInfo(page).absolutePath() + "/feed.rss",
+            "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>News</title>"
+            "</channel></rss>"));
+        QByteArray markup = readFile(page);
+        QVERIFY(markup.contains("</body>"));
+        markup.replace("</body>", "<object data=\"feed.rss\"></object></body>");
+        QVERIFY(writeFile(page, markup));
+        QSignalSpy console(&controller, &BookController::consoleMessage);
+        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Ok) });
+        controller.previewAction();
+        QVERIFY(answerer.done());
+        const QString shown = answerer.seen().first();
+        for (const QString& said :
+            { QStringLiteral("Le livre n'a pas \u00e9t\u00e9 g\u00e9n\u00e9r\u00e9"),
+                QStringLiteral("feed.rss"), QFileInfo(page).fileName(),
+                QStringLiteral("un balisage qui n'est pas une page") })
+            QVERIFY2(shown.contains(said), qPrintable(shown));
+        QVERIFY(!console.isEmpty());
+        QVERIFY(!QFile::exists(record));
+        QVERIFY(!QFile::exists(book->getQuibFilePath()));
     }
 
     void onlyAChangedBookIsSavedBeforeTheBuild_data()

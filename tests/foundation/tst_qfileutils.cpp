@@ -118,22 +118,23 @@ private slots:
         QCOMPARE(QFileUtils::getContents(path("page.xhtml")), text);
     }
 
-    void encodingDetection_data()
+    // The program's own files are read as it writes them, in UTF-8, whatever they say; a
+    // book's pages and stylesheets have readers of their own.
+    void programFilesAreReadAsUtf8_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
-        const QByteArray utf8 = QStringLiteral("é").toUtf8();
-        QTest::newRow("no mark, no charset: ISO 8859-1")
-            << QByteArray("<p>" + utf8 + "</p>") << QStringLiteral("<p>Ã©</p>");
+        const QByteArray utf8 = QStringLiteral("\u00e9 \u6f22").toUtf8();
+        QTest::newRow("no mark, no character set")
+            << QByteArray("<p>" + utf8 + "</p>") << QString::fromUtf8("<p>" + utf8 + "</p>");
         const QByteArray meta = "<html><head><meta http-equiv=\"Content-Type\" "
-                                "content=\"text/html; charset=utf-8\"/></head>";
-        QTest::newRow("meta charset") << QByteArray(meta + utf8) << QString::fromUtf8(meta + utf8);
-        const QByteArray late = QByteArray(600, ' ') + meta;
-        QTest::newRow("meta charset after 512 bytes")
-            << QByteArray(late + utf8) << QString::fromLatin1(late + utf8);
+                                "content=\"text/html; charset=ISO-8859-1\"/></head>";
+        QTest::newRow("another character set named")
+            << QByteArray(meta + utf8) << QString::fromUtf8(meta + utf8);
+        QTest::newRow("mark") << QByteArray("\xEF\xBB\xBF" + utf8) << QString::fromUtf8(utf8);
     }
 
-    void encodingDetection()
+    void programFilesAreReadAsUtf8()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);

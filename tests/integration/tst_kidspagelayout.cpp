@@ -4,6 +4,7 @@
 #include "common/TestRegistry.h"
 #include "foundation/EngineMarkup.h"
 #include "foundation/FileTransaction.h"
+#include "foundation/MarkupReader.h"
 #include "foundation/PageLoader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
@@ -501,6 +502,33 @@ private slots:
         QCOMPARE(page.pageImageFolder(), QFileInfo(right).absolutePath());
         QCOMPARE(page.getLayout()->getImageSize(RIGHT_PAGE), QSize(90, 120));
         QCOMPARE(page.getLayout()->getImageSize(LEFT_PAGE), QSize(-1, -1));
+    }
+
+    // A saved page's markup, kept as it was read when the page is saved again, is decoded as
+    // every reader of a page decodes it: never as ISO 8859-1 for want of a character set.
+    void keptMarkupIsReadAsThePageIsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString text = QStringLiteral("caf\u00e9 \u6f22\u5b57");
+        QTest::newRow("UTF-8 without a mark or a character set")
+            << savedPage(QString(), "<p>" + text + "</p>");
+        QTest::newRow("ISO-8859-1 as declared")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>")
+                + QString::fromUtf8(savedPage(QString(), QStringLiteral("<p>caf\u00e9</p>")))
+                      .toLatin1();
+    }
+
+    void keptMarkupIsReadAsThePageIsWritten()
+    {
+        QFETCH(QByteArray, bytes);
+        auto book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        const QString path = book->getHtmlFolder() + "/Page-9.html";
+        QVERIFY(writeFile(path, bytes));
+        KidsBookPage page(path, book.get(), "Page-9");
+        page.setCreatedStyleSheet(QStringLiteral("div.fs { width: 1200px; }"));
+        const QString kept = page.generateHTMLFromRegions();
+        QVERIFY2(kept.contains(QStringLiteral("<p>caf\u00e9")), qPrintable(kept.left(400)));
+        QCOMPARE(kept, MarkupReader::pageText(bytes));
     }
 
     void imageFolderStaysInsideTheBook()

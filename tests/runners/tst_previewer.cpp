@@ -375,6 +375,31 @@ private slots:
         QVERIFY(isNear(window.pageImage().pixelColor(4, 3), Qt::blue, 0));
     }
 
+    // A page written as HTML shows its text as the program shows it: made XHTML by the
+    // program's own reading, not by the engine's reading of XHTML.
+    void anHtmlPageShowsItsText()
+    {
+        const QString folder = m_dir.filePath("html-page");
+        const QString opf = makeBook(folder, Qt::red, Qt::blue);
+        QVERIFY(writeFile(folder + "/html/page-1.xhtml",
+            "<!DOCTYPE html>\n<html><head><title>p</title></head><body>"
+            "<img src=\"../images/one.png\" alt=\"\"><p style=\"position: absolute; top: 4px\">"
+            "Over the picture<br>and on</body></html>\n"));
+        QProcess grevlin;
+        grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "html.quib", opf });
+        QVERIFY(grevlin.waitForFinished(30000));
+        QCOMPARE(grevlin.exitCode(), 0);
+        PreviewWindow window;
+        QSignalSpy ready(&window, &PreviewWindow::pageReady);
+        QVERIFY2(window.openBook(folder + "/html.quib"), qPrintable(window.message()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!ready.isEmpty() && !window.pageText().isEmpty());
+        QVERIFY2(window.pageText().contains("Over the picture"), qPrintable(window.pageText()));
+        QVERIFY(window.pageText().contains("and on"));
+        QVERIFY(isNear(window.pageImage().pixelColor(4, 3), Qt::red, 0));
+    }
+
     // A double click on a text box shows its pop-up with the box's text when the pop-up was
     // saved empty, and a click beside it closes it; a pop-up with text of its own keeps it.
     void popupsShowTheirTextAndCloseOnAClickBeside()

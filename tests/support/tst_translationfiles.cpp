@@ -179,6 +179,7 @@ const QStringList NO_SECOND_COUNT = {
     "%1 has more than %n million pixels",
     "%n entries of the book's page order name a page already listed",
     "it measures %1 × %2",
+    "%1 gives %n picture(s) inline, in its markup",
 };
 // The sentences that a picture's refusal is put after ("Image %1 is not shown: it is
 // empty"), each naming the picture by the word for "image", and the contexts of the reasons:
