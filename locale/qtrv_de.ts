@@ -274,14 +274,6 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 Löschen Sie die Seite, die ein solches Bild zeigt, in der Seitenverwaltung, oder reparieren Sie die Datei des Bildes und öffnen Sie das Buch erneut.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1 lädt %2: %3</translation>
-    </message>
-    <message>
         <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
         <translation>Das Buch wurde nicht erstellt, weil das Programm diese Seiten nicht vollständig zeigt und der Buchcompiler sie nicht packen würde.</translation>
     </message>
@@ -3492,6 +3484,17 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>the first element is not the XHTML html element</source>
         <translation>das erste Element ist nicht das XHTML-Element „html“</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoadsCheck</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1 lädt %2: %3</translation>
     </message>
 </context>
 <context>

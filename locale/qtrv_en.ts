@@ -274,14 +274,6 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 Delete the page that shows such a picture in the Page Manager, or mend the picture&apos;s file and open the book again.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1 loads %2: %3</translation>
-    </message>
-    <message>
         <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
         <translation>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</translation>
     </message>
@@ -3492,6 +3484,17 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>the first element is not the XHTML html element</source>
         <translation>the first element is not the XHTML html element</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoadsCheck</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1 loads %2: %3</translation>
     </message>
 </context>
 <context>

@@ -274,14 +274,6 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 Elimine la página que muestra esa imagen en el administrador de páginas, o repare el archivo de la imagen y vuelva a abrir el libro.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1 carga %2: %3</translation>
-    </message>
-    <message>
         <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
         <translation>El libro no se generó porque el programa no muestra estas páginas completas y el compilador de libros no las empaquetaría.</translation>
     </message>
@@ -3492,6 +3484,17 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>the first element is not the XHTML html element</source>
         <translation>el primer elemento no es el elemento html de XHTML</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoadsCheck</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1 carga %2: %3</translation>
     </message>
 </context>
 <context>

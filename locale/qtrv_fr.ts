@@ -274,14 +274,6 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 Supprimez la page qui montre une telle image dans le gestionnaire de pages, ou réparez le fichier de l&apos;image et rouvrez le livre.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1 charge %2&#xa0;: %3</translation>
-    </message>
-    <message>
         <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
         <translation>Le livre n&apos;a pas été généré, car le programme n&apos;affiche pas ces pages en entier et le compilateur de livres ne les empaquetterait pas.</translation>
     </message>
@@ -3492,6 +3484,17 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>the first element is not the XHTML html element</source>
         <translation>le premier élément n&apos;est pas l&apos;élément html de XHTML</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoadsCheck</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1 charge %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>

@@ -274,14 +274,6 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 È possibile eliminare la pagina che mostra un&apos;immagine di questo tipo nella gestione pagine, oppure correggere il file dell&apos;immagine e riaprire il libro.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1 carica %2: %3</translation>
-    </message>
-    <message>
         <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
         <translation>Il libro non è stato generato perché il programma non mostra queste pagine per intero e il compilatore di libri non le includerebbe.</translation>
     </message>
@@ -3492,6 +3484,17 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>the first element is not the XHTML html element</source>
         <translation>il primo elemento non è l&apos;elemento html di XHTML</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoadsCheck</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1 carica %2: %3</translation>
     </message>
 </context>
 <context>

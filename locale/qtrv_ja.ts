@@ -274,14 +274,6 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 ページマネージャーでその画像を表示するページを削除するか、画像のファイルを修正して本を開き直してください。</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1は%2を読み込みます：%3</translation>
-    </message>
-    <message>
         <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
         <translation>このプログラムは次のページを完全には表示せず、本のコンパイラーもそれらをパッケージしないため、本はビルドされませんでした。</translation>
     </message>
@@ -3476,6 +3468,17 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>the first element is not the XHTML html element</source>
         <translation>最初の要素がXHTMLのhtml要素ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoadsCheck</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1は%2を読み込みます：%3</translation>
     </message>
 </context>
 <context>

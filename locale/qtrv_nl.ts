@@ -274,14 +274,6 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 Verwijder de pagina die zo&apos;n afbeelding toont in het paginabeheer, of herstel het bestand van de afbeelding en open het boek opnieuw.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1 laadt %2: %3</translation>
-    </message>
-    <message>
         <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
         <translation>Het boek is niet gegenereerd, omdat het programma deze pagina&apos;s niet volledig toont en de boekcompiler ze niet zou verpakken.</translation>
     </message>
@@ -3492,6 +3484,17 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>the first element is not the XHTML html element</source>
         <translation>het eerste element is niet het html-element van XHTML</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoadsCheck</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1 laadt %2: %3</translation>
     </message>
 </context>
 <context>

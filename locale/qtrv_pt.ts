@@ -274,14 +274,6 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 Exclua a página que mostra essa imagem no gerenciador de páginas ou corrija o arquivo da imagem e abra o livro novamente.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1 carrega %2: %3</translation>
-    </message>
-    <message>
         <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
         <translation>O livro não foi gerado porque o programa não mostra estas páginas por inteiro, e o compilador de livros não as empacotaria.</translation>
     </message>
@@ -3492,6 +3484,17 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>the first element is not the XHTML html element</source>
         <translation>o primeiro elemento não é o elemento html do XHTML</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoadsCheck</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1 carrega %2: %3</translation>
     </message>
 </context>
 <context>

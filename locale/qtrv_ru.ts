@@ -274,14 +274,6 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 Удалите страницу, которая показывает такое изображение, в менеджере страниц или исправьте файл изображения и откройте книгу снова.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1 загружает %2: %3</translation>
-    </message>
-    <message>
         <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
         <translation>Книга не собрана, потому что программа не показывает эти страницы целиком и компилятор книг не стал бы их упаковывать.</translation>
     </message>
@@ -3508,6 +3500,17 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>the first element is not the XHTML html element</source>
         <translation>первый элемент не является элементом html XHTML</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoadsCheck</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1 загружает %2: %3</translation>
     </message>
 </context>
 <context>

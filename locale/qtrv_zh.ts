@@ -274,14 +274,6 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
 请在页面管理器中删除显示这种图片的页面，或修复图片的文件后重新打开图书。</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1加载%2：%3</translation>
-    </message>
-    <message>
         <source>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</source>
         <translation>图书未生成，因为本程序不会完整显示以下页面，图书编译器也不会打包它们。</translation>
     </message>
@@ -3476,6 +3468,17 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>the first element is not the XHTML html element</source>
         <translation>第一个元素不是XHTML的html元素</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoadsCheck</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 loads %2: %3</source>
+        <translation>%1加载%2：%3</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,6 @@
 #include "foundation/FileLimits.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
-#include "foundation/PageCheck.h"
 #include "foundation/SystemUtils.h"
 #include "foundation/WQSettings.h"
 #include "mainwindow/BusyRunner.h"
@@ -21,6 +20,7 @@
 #include "package/FixedLayoutBookValidator.h"
 #include "package/GrevlinBuilder.h"
 #include "package/OpenBookThread.h"
+#include "package/PageLoadsCheck.h"
 #include "package/TOCDocument.h"
 #include "package/ValidationResultDialog.h"
 #include "package/VelbinPreviewerHelper.h"
@@ -696,7 +696,11 @@ void BookController::buildVJ5(const QString& targetPath)
     }
     // Nor does it pack a page that the program does not show whole, as saved: the author
     // learns which, and why, in her language, before the compiler is started.
-    const QString loads = pageLoadsRefusal();
+    QString loads;
+    if (!checkPageLoads(&loads)) {
+        logger().info(QStringLiteral("The build was cancelled while its pages were checked"));
+        return;
+    }
     if (!loads.isEmpty()) {
         logger().error(QStringLiteral("Not built: %1").arg(loads));
         emit consoleMessage(
@@ -763,9 +767,8 @@ QString BookController::unreadFilesRefusal() const
     return text;
 }
 
-QString BookController::pageLoadsRefusal() const
+bool BookController::checkPageLoads(QString* refusal)
 {
-    const QString folder = m_book->getBookFolder();
     QStringList pages;
     for (unsigned i = 0; i < unsigned(m_book->getPageCount()); ++i)
         pages << m_book->getPage(i)->getHTMLPath();
@@ -775,28 +778,30 @@ QString BookController::pageLoadsRefusal() const
         if (!tocPage.isEmpty() && !pages.contains(tocPage) && QFileInfo(tocPage).isFile())
             pages << tocPage;
     }
-    const QDir book(folder);
-    QStringList lines;
-    for (const QString& page : qAsConst(pages)) {
-        for (const PageCheck::Problem& problem : PageCheck::of(folder, page)) {
-            const QString name = QDir::toNativeSeparators(book.relativeFilePath(page));
-            if (problem.loaded.isEmpty()) {
-                lines << tr("%1: %2").arg(name, problem.why.text());
-            } else {
-                const QString loaded = QFileInfo(problem.loaded).isAbsolute()
-                    ? QDir::toNativeSeparators(book.relativeFilePath(problem.loaded))
-                    : problem.loaded;
-                lines << tr("%1 loads %2: %3").arg(name, loaded, problem.why.text());
-            }
-        }
-    }
+    Velbin::PageLoadsCheck check(m_book->getBookFolder(), pages);
+    auto busy = BusyRunner::dialog(tr("Please Wait. Building your book."));
+    busy->setRange(0, qMax(1, pages.size()));
+    busy->setProgressValue(0);
+    connect(&check, &Velbin::PageLoadsCheck::progress, busy.get(),
+        &ui::WQNonClosingProgressDialog::setProgressValue);
+    const bool cancelled = BusyRunner::runSteps(
+        [&check](const BusyRunner::Ended& ended) {
+            connect(&check, &Velbin::PageLoadsCheck::finished, &check, [ended] { ended(); });
+            check.start();
+        },
+        busy.get(), [&check] { check.cancel(); });
+    busy->close();
+    if (cancelled)
+        return false;
+    const QStringList lines = check.lines();
     if (lines.isEmpty())
-        return QString();
-    return tr("The book was not built, because the program does not show these pages whole, "
-              "and the book compiler would not pack them.")
+        return true;
+    *refusal = tr("The book was not built, because the program does not show these pages "
+                  "whole, and the book compiler would not pack them.")
         + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
         + tr("Take out of such a page what it loads, in the HTML tab, or delete the page in the "
              "Page Manager.");
+    return true;
 }
 
 bool BookController::lastBuildSucceeded()

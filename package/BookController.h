@@ -143,8 +143,9 @@ private:
     // program does not read, each with what to do; empty when it reads them all.
     QString unreadFilesRefusal() const;
     // Why the book is not built for what its saved pages load (PageCheck: what the compiler
-    // refuses a page for), in the interface language, page by page; empty when nothing.
-    QString pageLoadsRefusal() const;
+    // refuses a page for), in the interface language, page by page, into refusal (left empty
+    // when nothing); checked under a busy dialog, false when the author cancelled it.
+    bool checkPageLoads(QString* refusal);
     void showFeasibilityAlert(const QString& first, const QString& second);
     QString chooseBookFile();
     // Whether saveBook would have anything to save.

@@ -1,0 +1,87 @@
+#include "common/TestFiles.h"
+#include "common/TestRegistry.h"
+#include "package/PageLoadsCheck.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Velbin;
+
+namespace {
+const char PAGE[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title></head>"
+                    "<body><p>A page</p>%1</body></html>\n";
+const int PAGES = 2000;
+} // namespace
+
+// What a book's pages load that the compiler would refuse, checked before a build a few pages
+// a turn, so that the window answers and the author's Cancel is heard.
+class PageLoadsCheckTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QStringList m_pages;
+
+private slots:
+    // A book of many pages, two of which load a feed.
+    void initTestCase()
+    {
+        QVERIFY(writeFile(m_dir.filePath("html/feed.rss"),
+            "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>News</title>"
+            "</channel></rss>"));
+        for (int i = 0; i < PAGES; ++i) {
+            const QString path = m_dir.filePath(QStringLiteral("html/Page-%1.html").arg(i));
+            const bool feed = i == 7 || i == PAGES - 1;
+            QVERIFY(writeFile(path,
+                QString::fromLatin1(PAGE)
+                    .arg(feed ? QStringLiteral("<object data=\"feed.rss\"></object>") : QString())
+                    .toUtf8()));
+            m_pages << path;
+        }
+    }
+
+    void everyPageIsCheckedOverSeveralTurns()
+    {
+        PageLoadsCheck check(m_dir.path(), m_pages);
+        QSignalSpy progress(&check, &PageLoadsCheck::progress);
+        QSignalSpy finished(&check, &PageLoadsCheck::finished);
+        check.start();
+        QVERIFY(finished.isEmpty() && progress.isEmpty());
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.first().first().toBool(), true);
+        QVERIFY(progress.count() > 1);
+        QCOMPARE(progress.last(), (QList<QVariant> { PAGES, PAGES }));
+        const QStringList lines = check.lines();
+        QCOMPARE(lines.size(), 2);
+        for (const QString& page :
+            { QStringLiteral("Page-7.html"), QStringLiteral("Page-%1.html").arg(PAGES - 1) })
+            QVERIFY2(lines.filter(page).size() == 1
+                    && lines.filter(page).first().contains(
+                        QDir::toNativeSeparators("html/feed.rss")),
+                qPrintable(lines.join('\n')));
+    }
+
+    // Cancelled after its first turn, it checks no page more.
+    void aCancelStopsItAfterTheTurnUnderWay()
+    {
+        PageLoadsCheck check(m_dir.path(), m_pages);
+        QSignalSpy finished(&check, &PageLoadsCheck::finished);
+        int checked = 0;
+        connect(&check, &PageLoadsCheck::progress, &check, [&](int done) {
+            if (checked == 0)
+                check.cancel();
+            checked = done;
+        });
+        check.start();
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.first().first().toBool(), false);
+        QVERIFY(checked > 0 && checked < PAGES);
+    }
+};
+
+STORIOLA_TEST(PageLoadsCheckTest)
+#include "tst_pageloadscheck.moc"
