@@ -34,9 +34,10 @@ WQApplication::WQApplication(int& argc, char** argv)
     // it frees back to the system at once, each time asking every processor the program ran
     // on to forget the page (a side shift frees and takes again hundreds of megabytes): on a
     // busy machine, where those processors answer late, that took more than half of a
-    // shift's time. The engine takes its memory from the system's allocator instead, which
-    // keeps what it frees for the next pages (the memory keeper, WebMemory, gives it back once
-    // an operation is over).
+    // shift's time. The engine takes its memory from the program's allocator instead (the
+    // one the foundation layer links for the whole process), which keeps what it frees for the
+    // next pages (the memory keeper, WebMemory, gives it back from a thread of its own once an
+    // operation is over).
     // Options set in the environment are kept.
     const QList<QPair<const char*, QByteArray>> engine {
         { "JSC_numberOfGCMarkers", QByteArrayLiteral("1") },

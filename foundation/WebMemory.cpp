@@ -6,9 +6,8 @@
 #include <QElapsedTimer>
 #include <QWebSettings>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include <jemalloc/jemalloc.h>
+#include <pthread.h>
 
 WQ_DECLARE_LOGGER("WebMemory")
 
@@ -24,7 +23,39 @@ std::function<qint64()>& memoryReader()
     static std::function<qint64()> reader;
     return reader;
 }
+std::function<void()>& giveBackObserver()
+{
+    static std::function<void()> observer;
+    return observer;
+}
 #endif
+
+// The allocator's time after which it gives back by itself what was freed (ms, -1 never): for
+// every arena made from now on, and for those made already. The value before, or -1 when it
+// cannot be read.
+qint64 setDecay(const char* kind, qint64 milliseconds)
+{
+    ssize_t before = -1;
+    std::size_t length = sizeof before;
+    ssize_t value = ssize_t(milliseconds);
+    if (mallctl(
+            QByteArray("arenas.").append(kind).constData(), &before, &length, &value, sizeof value)
+        != 0)
+        return -1;
+    unsigned arenas = 0;
+    std::size_t count = sizeof arenas;
+    if (mallctl("arenas.narenas", &arenas, &count, nullptr, 0) == 0) {
+        // An arena not made yet takes the value of the arenas to come.
+        for (unsigned i = 0; i < arenas; ++i)
+            mallctl(QByteArray("arena.")
+                        .append(QByteArray::number(i))
+                        .append('.')
+                        .append(kind)
+                        .constData(),
+                nullptr, nullptr, &value, sizeof value);
+    }
+    return before;
+}
 } // namespace
 
 WebMemory::WebMemory()
@@ -46,10 +77,28 @@ WebMemory::WebMemory()
     m_giveBack.setSingleShot(true);
     m_giveBack.setInterval(GIVE_BACK_QUIET_MS);
     connect(&m_giveBack, &QTimer::timeout, this, &WebMemory::giveBack);
+    // The allocator would give back by itself, on whichever thread frees or takes memory (the
+    // window's, for the engine), what has been free for some seconds, even while an
+    // operation's pages come and would take it again: the keeper gives back instead, at the
+    // moments it chooses and on its own thread.
+    m_dirtyDecayBefore = setDecay("dirty_decay_ms", -1);
+    m_muzzyDecayBefore = setDecay("muzzy_decay_ms", -1);
+    m_giver = std::thread([this] { giveBackWhenAsked(); });
+    pthread_setname_np(m_giver.native_handle(), "WebMemory");
 }
 
 WebMemory::~WebMemory()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_giverMutex);
+        m_giverStops = true;
+    }
+    m_giverWake.notify_one();
+    m_giver.join();
+    if (m_dirtyDecayBefore >= 0)
+        setDecay("dirty_decay_ms", m_dirtyDecayBefore);
+    if (m_muzzyDecayBefore >= 0)
+        setDecay("muzzy_decay_ms", m_muzzyDecayBefore);
     if (s_running == this)
         s_running = nullptr;
 }
@@ -156,20 +205,56 @@ void WebMemory::giveBack()
 {
     m_giveBack.stop();
     m_giveBackPending = false;
-    QElapsedTimer clock;
-    clock.start();
-    const qint64 before = memoryNow();
-#ifdef __GLIBC__
-    // Every arena's free pages, those among the memory in use too, not only the top of the
-    // heap, which the allocator gives back by itself.
-    malloc_trim(0);
+    {
+        std::lock_guard<std::mutex> lock(m_giverMutex);
+        m_giveBackAsked = true;
+    }
+    m_giverWake.notify_one();
+}
+
+void WebMemory::giveBackWhenAsked()
+{
+    std::unique_lock<std::mutex> lock(m_giverMutex);
+    for (;;) {
+        m_giverWake.wait(lock, [this] { return m_giveBackAsked || m_giverStops; });
+        if (m_giverStops)
+            return;
+        m_giveBackAsked = false;
+        lock.unlock();
+#ifdef STORIOLA_WITH_TESTS
+        if (giveBackObserver())
+            giveBackObserver()();
 #endif
+        QElapsedTimer clock;
+        clock.start();
+        // The kernel's figures, for the log: a test's reader belongs to the GUI thread.
+        const qint64 before = SystemUtils::residentMemory();
+        // Every arena's free pages, those among the memory in use too. The allocator holds
+        // each arena's lock only for a moment at a time while it does, so that the threads
+        // that take and free memory meanwhile are not held.
+        mallctl(QByteArray("arena.")
+                    .append(QByteArray::number(MALLCTL_ARENAS_ALL))
+                    .append(".purge")
+                    .constData(),
+            nullptr, nullptr, nullptr, 0);
+        const qint64 after = SystemUtils::residentMemory();
+        const qint64 milliseconds = clock.elapsed();
+        QMetaObject::invokeMethod(
+            this,
+            [this, before, after, milliseconds] { noteGivenBack(before, after, milliseconds); },
+            Qt::QueuedConnection);
+        lock.lock();
+    }
+}
+
+void WebMemory::noteGivenBack(qint64 before, qint64 after, qint64 milliseconds)
+{
     ++m_givings;
-    const qint64 after = memoryNow();
     logger().debug(QStringLiteral("Gave back what was free in %1 ms (%2 MiB, %3 before)")
-                       .arg(clock.elapsed())
+                       .arg(milliseconds)
                        .arg(after / (1024 * 1024))
                        .arg(before / (1024 * 1024)));
+    emit gaveBack();
 }
 
 qint64 WebMemory::memoryNow()
@@ -185,6 +270,11 @@ qint64 WebMemory::memoryNow()
 void WebMemory::setMemoryReader(std::function<qint64()> reader)
 {
     memoryReader() = std::move(reader);
+}
+
+void WebMemory::setGiveBackObserver(std::function<void()> observer)
+{
+    giveBackObserver() = std::move(observer);
 }
 #endif
 

@@ -4,6 +4,10 @@
 #include <QObject>
 #include <QTimer>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #ifdef STORIOLA_WITH_TESTS
 #include <functional>
 #endif
@@ -23,17 +27,18 @@ namespace Utils {
 // left where the growth cannot be read); and when a run of pages through a view off the
 // screen has ended.
 //
-// The engine takes its memory from the system's allocator, which keeps what the engine frees
-// for the next pages: the memory a clearing frees stays the program's, and with it the peak
-// of every operation, in pieces among the memory still in use that the allocator does not
-// give back by itself, so that a long session grows on. Once the views have been left alone
-// for a moment after a clearing that follows the pages' end (a run ended, or the views left
-// alone), or after any page shown outside a run (what the engine freed meanwhile by itself,
-// the page it replaced among it), what is free is given back to the system. The giving back
-// holds the window for a time in proportion to what is free, much longer on a busy machine
-// (where every page given back waits for the other processors to forget it): it is never
-// made while pages come one after the other, as they do through an operation, nor while a
-// run of pages goes on, but once it has ended.
+// The engine takes its memory from the program's allocator, which keeps what the engine frees
+// for the next pages: it gives nothing back by itself (the keeper turns the allocator's own
+// giving back off while it lives), so that an operation's pages take again, without asking the
+// system, what the pages before them freed. Once the views have been left alone for a moment after
+// a clearing that follows the pages' end (a run ended, or the views left alone), or after any page
+// shown outside a run (what the engine freed meanwhile by itself, the page it replaced among it),
+// what is free is given back to the system, on a thread of the keeper's own: the giving back takes
+// a time in proportion to what is free, much longer on a busy machine (where every page given back
+// waits for the other processors to forget it), and the allocator's threads, the window's among
+// them, go on taking and freeing memory meanwhile. It is not made while pages come one after the
+// other, as they do through an operation, nor while a run of pages goes on, but once it has ended:
+// the next pages would only take again, from the system, what it gave.
 //
 // A clearing empties more than the left pages: the engine's only way to collect them also
 // drops what every page of the program shares (its scripts read and compiled, its fonts),
@@ -46,7 +51,8 @@ namespace Utils {
 //
 // An ordinary object of the GUI thread, made by the program's start-up after the application
 // object and gone before it (and likewise by the test executables of the user interface):
-// while it lives the views' reports reach it; with none living they change nothing.
+// while it lives the views' reports reach it; with none living they change nothing. It owns
+// the thread that gives back, which it stops and joins as it goes.
 class WebMemory : public QObject
 {
     Q_OBJECT
@@ -89,7 +95,8 @@ public:
     int pagesLeft() const { return m_pagesLeft; }
     // Whether the next turn of the event loop clears.
     bool isClearingDue() const { return m_soon.isActive(); }
-    // How often what was free was given back to the system.
+    // How often what was free was given back to the system (a giving back is counted once
+    // its thread has made it).
     int givings() const { return m_givings; }
     // Whether what is free is to be given back once the views have been left alone.
     bool isGivingBackDue() const { return m_giveBack.isActive(); }
@@ -109,14 +116,25 @@ public:
     {
         m_giveBack.setInterval(milliseconds);
     }
+    // Tests only: called on the thread that gives back, each time before it gives back, so
+    // that a test can hold it there; an empty function lets it go on at once.
+    static void setGiveBackObserver(std::function<void()> observer);
 #endif
+
+signals:
+    // What was free has been given back to the system (givings() counts it).
+    void gaveBack();
 
 private:
     void notePageLeft();
     void notePageShown();
     void noteRunEnded();
     void clear();
+    // Asks the thread that gives back to give back what is free.
     void giveBack();
+    // The thread that gives back: waits for a request, then gives back, until the keeper goes.
+    void giveBackWhenAsked();
+    void noteGivenBack(qint64 before, qint64 after, qint64 milliseconds);
     // The process's memory now, in bytes; 0 when it cannot be read.
     static qint64 memoryNow();
 
@@ -137,6 +155,17 @@ private:
     bool m_giveBackPending = false;
     // The process's memory after the last clearing (or at the first page left since).
     qint64 m_clearedAt = 0;
+    // The allocator's own giving back as it was before the keeper turned it off: the time
+    // after which it gives back what was freed (ms; -1 never), for the pages it had merely
+    // freed and for those it had marked for the system to take.
+    qint64 m_dirtyDecayBefore = -1;
+    qint64 m_muzzyDecayBefore = -1;
+    // The thread that gives back, and what it is asked; the flags under the mutex.
+    std::thread m_giver;
+    std::mutex m_giverMutex;
+    std::condition_variable m_giverWake;
+    bool m_giveBackAsked = false;
+    bool m_giverStops = false;
 };
 
 } // namespace Utils

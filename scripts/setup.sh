@@ -30,6 +30,8 @@ packages=(
                               # (foundation/PngWriter)
   libdeflate-dev              # the fast deflate that compresses those PNG pictures whole, at
                               # a quarter of zlib's cost (foundation/PngWriter)
+  libjemalloc-dev             # the program's memory allocator, which gives back what is free
+                              # without holding the window's allocations (foundation/WebMemory)
   tesseract-ocr               # OCR text detection for text pop-ups
   tesseract-ocr-eng           # the OCR program's English language data
   poppler-utils               # pdftoppm: PDF pages to images (PDF import)

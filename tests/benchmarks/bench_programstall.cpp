@@ -37,6 +37,10 @@
 //   text boxes (the page shown then holds them), and that page's time to ready: chosen with a
 //   click in the list while the second page is shown, until the page script tells it ready,
 //   its last box made editable;
+// - a walk down the page list of a children's book of 60 spreads: the author clicks the first
+//   page in the list and presses Down twenty times, each time waiting until the page is ready
+//   and looking at it for 2 s: the total is the time from each key to its page ready, added up,
+//   and "stall after" the longest the window did not answer while she looked at the pages;
 // - Delete Page of the middle page of a children's book of 2,000 pages;
 // - Add Pages of 100 pictures (1920 x 1200 photographs) to an empty children's book;
 // - the 100 pages of a novel's PDF added to an empty children's book;
@@ -50,7 +54,8 @@
 //   the end of the program (its shutdown done).
 // Each run takes a fresh copy of the book, made once by this program. With --baseline, the
 // same benchmark built against earlier code (scripts/bench-baseline.sh builds it for a commit,
-// which --baseline-commit runs) takes its turn after each run, on a copy of its own. With
+// which --baseline-commit runs) takes its turn after each run, on a copy of its own; several
+// earlier builds take their turns one after the other. With
 // --busy, every case runs again while that many busy loops of this program (one process each,
 // started and ended by it) keep the processors loaded. The machine's load (the last minute's,
 // /proc/loadavg) is noted before each run. Figures are the medians of the rounds. Goal,
@@ -58,24 +63,30 @@
 // window never frozen for more than 100 ms on the quiet machine.
 //
 //     bench_programstall [--rounds 3] [--cases left50,delete2000,...] [--busy 8]
-//                        [--baseline path/to/earlier/bench_programstall | --baseline-commit C]
+//                        [--baseline path/to/earlier/bench_programstall | --baseline-commit C]...
 //                        [--display :N] [--at 300,1500,c300]
 //
-// With --cycles, a session of the author's ordinary work instead: one program, as she works
-// for an hour, through that many cycles on a book of spreads (10, 50 or 100, --spreads; 50
-// unless told): a text box added to the first page (Add Text, a word typed into it), a save,
-// three pictures added between the sides of the first page, its left side deleted three
-// times (four side shifts, the book as long as before), a save. Per cycle: the resident memory
-// 2 s after its end, its peak, its time and the longest the window did not answer. Each build
-// given (--baseline or --baseline-commit, several of them) runs the same session after this
-// one, on a copy of the same book. Goal: this build's memory at the cycles' ends grows by at
-// most 1 MiB a cycle over the second half of the session (it levels off).
+// With --cycles or --minutes, a session of the author's ordinary work instead: one program, as
+// she works for an hour, through that many cycles (or as many as that many minutes take) on a
+// book of spreads (10, 50, 60 or 100, --spreads; 50 unless told): a text box added to the first
+// page (Add Text, a word typed into it), a save, three pictures added between the sides of the
+// first page, its left side deleted three times (four side shifts, the book as long as
+// before), a save, the first page previewed (the HTML Preview tab, looked at, and back to
+// Design) and three pages down the page list, each looked at. Per cycle: the resident memory
+// 2 s after its end, its peak, its time, the longest the window did not answer, the median
+// time of its side deletions and the longest the window did not answer while the author
+// looked at the pages. Each build given (--baseline or --baseline-commit, several of them)
+// runs the same session after this one, on a copy of the same book, or, with --together, all
+// of them at the same time, each on a virtual display of its own. Goal: this build's memory at
+// the cycles' ends grows by at most 1 MiB a cycle over the second half of the session (it
+// levels off).
 //
 //     bench_programstall --cycles 30 [--spreads 50] [--baseline-commit C]... [--display :N]
+//     bench_programstall --minutes 60 --together --baseline-commit C...
 //
 // The cases are named left10, boxes10, ready48, left50, boxes50, emptied50, pictures50,
-// blank50, left100, emptied100, pictures100, blank100, delete2000, add100 and pdf100, all run
-// by default; right50 and right100 (the right side deleted), open4, open2000, open15000,
+// blank50, left100, emptied100, pictures100, blank100, walk60, delete2000, add100 and pdf100, all
+// run by default; right50 and right100 (the right side deleted), open4, open2000, open15000,
 // exit2000 and exit15000 (each at every moment of --at, 300,1500,c300 by default) only when named.
 // --make writes the book of spreads alone into the folder, so that the program can be tried on it
 // by hand:
@@ -90,7 +101,9 @@
 #include "designview/DesignView.h"
 #include "designview/KidsBookDesignView.h"
 #include "designview/KidsBookToolbar.h"
+#include "designview/PreviewTab.h"
 #include "designview/TabManager.h"
+#include "foundation/WQQWebView.h"
 #include "integration/KidsFixture.h"
 #include "mainwindow/AddPageDialog.h"
 #include "mainwindow/BookManagerDock.h"
@@ -119,6 +132,8 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidgetItem>
@@ -176,7 +191,14 @@ const quint32 KEY_X = 0x78;
 // How long File > Exit may take before its run fails.
 const int EXIT_WAIT_MS = 120000;
 const quint32 KEY_CONTROL = 0xffe3;
+const quint32 KEY_DOWN = 0xff54;
 const quint8 LEFT_BUTTON = 1;
+// A walk down the page list: the pages the author goes down, and how long she looks at each
+// once it is ready (longer than the web engine's memory keeper waits before it gives back).
+const int WALK_PAGES = 20;
+const int LOOK_MS = 2000;
+// The pages a session's cycle goes down the list, and how long the author looks at the preview.
+const int SESSION_WALK_PAGES = 3;
 
 // A case: what the book is, and what the author does to it.
 struct Case
@@ -212,6 +234,7 @@ const QList<Case> CASES {
     { "emptied100", "emptied100", "Delete Page, left side, emptying the last of 100 spreads" },
     { "pictures100", "spreads100", "3 pictures added between the sides, 100 spreads" },
     { "blank100", "spreads100", "a blank page added between the sides, 100 spreads" },
+    { "walk60", "spreads60", "20 pages down the list of 60 spreads, each looked at for 2 s" },
     { "delete2000", "pages2000", "Delete Page in the middle of a book of 2,000 pages" },
     { "add100", "empty", "Add Pages of 100 pictures to an empty book" },
     { "pdf100", "empty", "the 100 pages of a text PDF added to an empty book" },
@@ -299,6 +322,17 @@ public:
         qint64 longest = 0;
         for (std::size_t i = 1; i < m_sent.size(); ++i) {
             if (m_answeredAt.at(i) >= moment)
+                longest = qMax(longest, m_answeredAt.at(i) - m_sent.at(i));
+        }
+        return double(longest) / 1e6;
+    }
+    // After stop(): the longest wait of the pings sent from the first moment until the second
+    // (in nowNs()), in milliseconds: how long the window froze meanwhile.
+    double longestSentBetween(qint64 from, qint64 to) const
+    {
+        qint64 longest = 0;
+        for (std::size_t i = 1; i < m_sent.size(); ++i) {
+            if (m_sent.at(i) >= from && m_sent.at(i) < to)
                 longest = qMax(longest, m_answeredAt.at(i) - m_sent.at(i));
         }
         return double(longest) / 1e6;
@@ -476,9 +510,10 @@ private:
     xcb_connection_t* m_connection;
 };
 
-// The turn of the event loop that takes the author's key (or click): from the key's arrival at
-// the application to the next time an event loop of the GUI thread turns, nested ones too (the
-// event dispatcher's awake or aboutToBlock, emitted as each turn begins).
+// The turn of the event loop that takes the author's key (Return, or Down in the page list; or
+// click): from the key's arrival at the application to the next time an event loop of the GUI
+// thread turns, nested ones too (the event dispatcher's awake or aboutToBlock, emitted as each turn
+// begins).
 class TurnWatch : public QObject
 {
 public:
@@ -507,7 +542,7 @@ protected:
         bool author = false;
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            author = key == Qt::Key_Return || key == Qt::Key_Enter;
+            author = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down;
         } else if (event->type() == QEvent::MouseButtonPress) {
             author = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
         }
@@ -630,7 +665,8 @@ QMap<QString, QString> makeBooks(const QString& folder, const QSet<QString>& wan
     const QList<Spreads> spreadBooks { { "spreads10", 10, false, false },
         { "boxes10", 10, false, true }, { "spreads50", 50, false, false },
         { "boxes50", 50, false, true }, { "emptied50", 50, true, false },
-        { "spreads100", 100, false, false }, { "emptied100", 100, true, false } };
+        { "spreads60", 60, false, false }, { "spreads100", 100, false, false },
+        { "emptied100", 100, true, false } };
     for (const Spreads& one : spreadBooks) {
         if (need(one.name)
             && !made(books, one.name,
@@ -845,8 +881,9 @@ struct Measure
     // cycle's).
     bool resetsPeak = true;
 
-    // The ping begins, then the author's Return (or click at point) goes to the display.
-    bool press(const QPoint& point = QPoint(-1, -1))
+    // The ping begins, then the author's key (Return unless told) or her click at the point
+    // goes to the display.
+    bool press(const QPoint& point = QPoint(-1, -1), quint32 key = KEY_RETURN)
     {
         cpuBefore = Bench::processCpuMs() + Bench::childrenCpuMs();
         if (resetsPeak)
@@ -857,7 +894,7 @@ struct Measure
         QTest::qWait(50);
         turn.arm();
         if (point.x() < 0)
-            return input.press(KEY_RETURN);
+            return input.press(key);
         input.click(point, LEFT_BUTTON);
         return true;
     }
@@ -1077,6 +1114,62 @@ bool operate(const QString& name, const QString& files, Measure& measure, qint64
     return true;
 }
 
+// The page is the one the tabs show, ready in the design view, and the list has settled.
+bool pageReady(Page* page)
+{
+    TabManager* tabs = MainWindow::self()->getTabManager();
+    return tabs && tabs->getActivePage() == page && listSettled() && viewReady();
+}
+
+// The author clicks the page's cell in the list, which takes the keyboard, and waits until the
+// page is ready; false when its cell is not on screen or the page does not come.
+bool clickPage(AuthorInput& input, int index)
+{
+    Page* page = MainWindow::self()->getBookController()->getBook()->getPage(unsigned(index));
+    const QPoint cell = cellOnScreen(page);
+    if (cell.x() < 0)
+        return false;
+    input.click(cell, LEFT_BUTTON);
+    return SignalWaiter::waitUntil([page] { return pageReady(page); }, WAIT_MS);
+}
+
+// Down the page list from the page chosen, whose cell has the keyboard: that many times the
+// author presses Down, waits until the next page is ready, and looks at it for a moment. The
+// first key goes through the measure, which pings the window from then on. The times from
+// each key to its page ready are added up in waited, and each look (from the page ready to
+// the end of the look, in nowNs()) is noted in looks. False, with what went wrong printed,
+// when a page does not come.
+bool walkDown(
+    int from, int pages, Measure& measure, double* waited, QList<QPair<qint64, qint64>>* looks)
+{
+    FixedLayoutBook* book = MainWindow::self()->getBookController()->getBook();
+    *waited = 0;
+    for (int i = 1; i <= pages && from + i < book->getPageCount(); ++i) {
+        Page* page = book->getPage(unsigned(from + i));
+        const bool pressed
+            = i == 1 ? measure.press(QPoint(-1, -1), KEY_DOWN) : measure.input.press(KEY_DOWN);
+        const qint64 key = nowNs();
+        if (!pressed || !SignalWaiter::waitUntil([page] { return pageReady(page); }, WAIT_MS)) {
+            std::printf("page %d did not come down the list\n", from + i + 1);
+            return false;
+        }
+        const qint64 ready = nowNs();
+        *waited += double(ready - key) / 1e6;
+        QTest::qWait(LOOK_MS);
+        looks->append({ ready, nowNs() });
+    }
+    return true;
+}
+
+// The longest the window froze while the author looked at the pages, in milliseconds.
+double longestWhileLooking(const WindowPing& ping, const QList<QPair<qint64, qint64>>& looks)
+{
+    double longest = 0;
+    for (const auto& look : looks)
+        longest = qMax(longest, ping.longestSentBetween(look.first, look.second));
+    return longest;
+}
+
 // One case in the program, once its event loop runs: its main window shown as the program's
 // start shows it, the book named on its command line opened by the program (an empty case
 // makes a new book). The exit code of the run.
@@ -1104,6 +1197,26 @@ int child(const Case& which, const QString& opf, const QString& files)
     Measure measure;
     measure.ping = std::make_unique<WindowPing>(quint32(window->winId()));
     qint64 endNs = 0;
+    if (which.name.startsWith("walk")) {
+        // The author clicks the page shown in the list, and goes down from there.
+        if (!clickPage(measure.input, 0))
+            failRun(QStringLiteral("the first page is not on screen"));
+        QTest::qWait(QUIET_MS);
+        double waited = 0;
+        QList<QPair<qint64, qint64>> looks;
+        if (!walkDown(0, WALK_PAGES, measure, &waited, &looks))
+            return 1;
+        measure.ping->stop();
+        Bench::report("cpu", Bench::processCpuMs() + Bench::childrenCpuMs() - measure.cpuBefore);
+        Bench::report("total", waited);
+        Bench::report("turn", measure.turn.firstTurn());
+        Bench::report("ping", measure.ping->firstWaitFrom(measure.turn.keyNs()));
+        Bench::report("stall", measure.ping->longest());
+        Bench::report("after", longestWhileLooking(*measure.ping, looks));
+        Bench::report("pages", looks.size());
+        Bench::report("peak", peakMemoryMiB());
+        return 0;
+    }
     if (ready48) {
         watchReadyPages(measure);
         Page* many = book->getPage(0);
@@ -1201,15 +1314,85 @@ bool save(AuthorInput& input)
     return true;
 }
 
+// Where on the screen the author clicks the tab that holds the widget, and the tab widget's index
+// of that tab; (-1, -1) when it is in no tab shown.
+QPoint tabOnScreen(QWidget* inside, int* index)
+{
+    for (QTabWidget* tabs : MainWindow::self()->findChildren<QTabWidget*>()) {
+        for (QWidget* widget = inside; widget; widget = widget->parentWidget()) {
+            *index = tabs->indexOf(widget);
+            if (*index >= 0) {
+                QTabBar* bar = tabs->tabBar();
+                return bar->mapToGlobal(bar->tabRect(*index).center());
+            }
+        }
+    }
+    *index = -1;
+    return QPoint(-1, -1);
+}
+
+// The author's preview of the page shown: she clicks the HTML Preview tab (turned on in the
+// View menu), looks at the page there for a moment once it is shown, and clicks the Design
+// tab, until the design view shows the page ready again.
+bool preview(AuthorInput& input)
+{
+    TabManager* tabs = MainWindow::self()->getTabManager();
+    auto* tab = static_cast<PreviewTab*>(tabs->getTab(TabManager::PREVIEW_TAB));
+    QWebView* web = tab ? tab->getWebView() : nullptr;
+    DesignView* design = shownDesignView();
+    int previewIndex = -1;
+    int designIndex = -1;
+    const QPoint previewAt = web ? tabOnScreen(web, &previewIndex) : QPoint(-1, -1);
+    if (!design || previewIndex < 0) {
+        std::printf("no HTML Preview tab or no design view\n");
+        return false;
+    }
+    QSignalSpy shown(web, &QWebView::loadFinished);
+    input.click(previewAt, LEFT_BUTTON);
+    if (!SignalWaiter::waitUntil(
+            [&] {
+                return tabs->getCurrentTabIndex() == TabManager::PREVIEW_TAB && !shown.isEmpty()
+                    && web->isVisible() && listSettled();
+            },
+            WAIT_MS)) {
+        std::printf("the preview did not show the page\n");
+        return false;
+    }
+    QTest::qWait(LOOK_MS);
+    // The window's controls have moved: the design view's toolbar is hidden with it.
+    const QPoint designAt = tabOnScreen(design, &designIndex);
+    if (designIndex < 0) {
+        std::printf("no Design tab\n");
+        return false;
+    }
+    input.click(designAt, LEFT_BUTTON);
+    if (!SignalWaiter::waitUntil(
+            [&] {
+                return tabs->getCurrentTabIndex() == TabManager::DESIGN_TAB && listSettled()
+                    && viewReady();
+            },
+            WAIT_MS)) {
+        std::printf("the design view did not come back after the preview\n");
+        return false;
+    }
+    return true;
+}
+
 // A session in the program: cycles of the author's ordinary work on a book of spreads, in one
 // process, as she works for an hour: a text box added to the first page (Add Text, a word
 // typed into it) and the book saved; three pictures added between the sides of the first
 // page; its left side deleted three times (the book as long as before: four side shifts in
-// all); the book saved. Each step waits, as the author does, until the list and the page shown
-// have settled, and each cycle ends 2 s after its last step (where the web engine's memory has
-// been cleared). Per cycle: the resident memory at its end, its peak (the kernel's high-water
-// mark, from the cycle's start), its time and the longest the window did not answer.
-int session(const QString& opf, const QString& files, int cycles)
+// all); the book saved; the first page previewed (the HTML Preview tab, and back to Design);
+// and three pages down the page list from the first, each looked at for a moment. Each step
+// waits, as the author does, until the list and the page shown have settled, and each cycle
+// ends 2 s after its last step (where the web engine's memory has been cleared and given
+// back). Per cycle: the resident memory at its end, its peak (the kernel's high-water mark,
+// from the cycle's start), its time, the longest the window did not answer through it, the
+// median time of its side deletions (from the Return to the list and the page settled) and
+// the longest the window did not answer while the author looked at the pages down the list.
+// The cycles end after that many (cycles) or once that many minutes have passed since the
+// first began, whichever comes first (0: no bound).
+int session(const QString& opf, const QString& files, int cycles, int minutes)
 {
     DialogAnswerer::setFailureHandler(&failRun);
     // The notices an author has turned off long ago.
@@ -1218,6 +1401,14 @@ int session(const QString& opf, const QString& files, int cycles)
     if (!bookShown(opf))
         return 1;
     MainWindow* window = MainWindow::self();
+    // The author shows the preview's tab (View > Preview).
+    auto* previewShown = window->findChild<QAction*>(QStringLiteral("actionPreview"));
+    if (!previewShown) {
+        std::printf("no View > Preview\n");
+        return 1;
+    }
+    if (!previewShown->isChecked())
+        previewShown->trigger();
     AuthorInput input;
     // The first page chosen and shown, its list settled, and a moment for the author to look.
     const auto firstPage = [] {
@@ -1233,10 +1424,16 @@ int session(const QString& opf, const QString& files, int cycles)
         return 1;
     QTest::qWait(TAIL_MS);
     Bench::report("rss0", residentMiB());
-    for (int cycle = 1; cycle <= cycles; ++cycle) {
+    const qint64 sessionStart = nowNs();
+    for (int cycle = 1; (cycles <= 0 || cycle <= cycles)
+         && (minutes <= 0 || nowNs() - sessionStart < qint64(minutes) * 60 * 1000000000);
+         ++cycle) {
         const qint64 start = nowNs();
         resetPeakMemory();
-        double stall = 0;
+        WindowPing ping(quint32(window->winId()));
+        if (!ping.start())
+            return 1;
+        QList<double> shifts;
         const auto operation = [&](const QString& name) {
             Measure measure;
             measure.resetsPeak = false;
@@ -1244,8 +1441,9 @@ int session(const QString& opf, const QString& files, int cycles)
             qint64 endNs = 0;
             if (!firstPage() || !operate(name, files, measure, &endNs))
                 return false;
+            if (name == QLatin1String("left"))
+                shifts << double(nowNs() - measure.turn.keyNs()) / 1e6;
             measure.ping->stop();
-            stall = qMax(stall, measure.ping->longest());
             return true;
         };
         if (!firstPage() || !addText(input) || !save(input) || !operation("pictures"))
@@ -1254,14 +1452,30 @@ int session(const QString& opf, const QString& files, int cycles)
             if (!operation("left"))
                 return 1;
         }
-        if (!save(input))
+        if (!save(input) || !firstPage() || !preview(input))
             return 1;
+        double looking = 0;
+        {
+            Measure measure;
+            measure.resetsPeak = false;
+            measure.ping = std::make_unique<WindowPing>(quint32(window->winId()));
+            double waited = 0;
+            QList<QPair<qint64, qint64>> looks;
+            if (!firstPage() || !clickPage(input, 0)
+                || !walkDown(0, SESSION_WALK_PAGES, measure, &waited, &looks))
+                return 1;
+            measure.ping->stop();
+            looking = longestWhileLooking(*measure.ping, looks);
+        }
         QTest::qWait(TAIL_MS);
+        ping.stop();
         const QString n = QString::number(cycle);
         Bench::report("rss" + n, residentMiB());
         Bench::report("peak" + n, peakMemoryMiB());
         Bench::report("time" + n, double(nowNs() - start) / 1e9);
-        Bench::report("stall" + n, stall);
+        Bench::report("stall" + n, ping.longest());
+        Bench::report("shift" + n, Bench::median(shifts));
+        Bench::report("looking" + n, looking);
     }
     return 0;
 }
@@ -1458,7 +1672,9 @@ bool displayForRuns(
     return true;
 }
 
-int driver(int rounds, const QStringList& names, const QString& baseline,
+// The builds are run by name ("now" first, then the earlier ones), each after the other in
+// every round.
+int driver(int rounds, const QStringList& names, const QList<QPair<QString, QString>>& builds,
     const QProcessEnvironment& environment, const QList<int>& busyLevels,
     const QStringList& moments)
 {
@@ -1483,9 +1699,8 @@ int driver(int rounds, const QStringList& names, const QString& baseline,
     const QMap<QString, QString> made = makeBooks(files, books);
     if (made.isEmpty())
         return 2;
-    // By busy loops, case and build.
-    QMap<int, QMap<QString, Figures>> now;
-    QMap<int, QMap<QString, Figures>> earlier;
+    // By build, busy loops and case.
+    QMap<QString, QMap<int, QMap<QString, Figures>>> figures;
     const QString copy = work.filePath("copy");
     const auto runCase = [&](const QString& program, const Planned& planned, Figures& figures) {
         QStringList arguments { "--child", planned.one.name, "--homes", homes, "--files", files,
@@ -1501,9 +1716,8 @@ int driver(int rounds, const QStringList& names, const QString& baseline,
             QTest::qWait(BUSY_WARMUP_MS);
         for (int round = 0; round < rounds; ++round) {
             for (const Planned& one : cases) {
-                runCase(QCoreApplication::applicationFilePath(), one, now[busy][one.key()]);
-                if (!baseline.isEmpty())
-                    runCase(baseline, one, earlier[busy][one.key()]);
+                for (const auto& build : builds)
+                    runCase(build.second, one, figures[build.first][busy][one.key()]);
             }
             std::printf("%d busy loops: round %d of %d done\n", busy, round + 1, rounds);
             std::fflush(stdout);
@@ -1525,31 +1739,31 @@ int driver(int rounds, const QStringList& names, const QString& baseline,
                                                   one.at.startsWith('c') ? "closed" : "came")));
         for (const int busy : busyLevels) {
             const QString load = busy > 0 ? QStringLiteral(", %1 busy").arg(busy) : QString();
-            if (!baseline.isEmpty())
-                earlier[busy][one.key()].print("earlier" + load, one.isExit());
-            now[busy][one.key()].print("now" + load, one.isExit());
+            for (int i = builds.size() - 1; i >= 0; --i)
+                figures[builds.at(i).first][busy][one.key()].print(
+                    builds.at(i).first + load, one.isExit());
         }
     }
     std::printf("\n");
     bool all = true;
     const int quiet = busyLevels.first();
     for (const Planned& one : cases) {
-        const Figures& figures = now[quiet][one.key()];
+        const Figures& now = figures[builds.first().first][quiet][one.key()];
         if (one.isExit()) {
-            const double taken = Bench::median(figures.taken);
+            const double taken = Bench::median(now.taken);
             all &= Bench::judge(QString::asprintf("%s: File > Exit taken within %.0f ms",
                                     qPrintable(one.key()), EXIT_GOAL_MS),
-                taken <= EXIT_GOAL_MS && figures.failed == 0 && !figures.taken.isEmpty(),
+                taken <= EXIT_GOAL_MS && now.failed == 0 && !now.taken.isEmpty(),
                 QString::asprintf("%.0f ms", taken));
             continue;
         }
         // An opening's own steps take their turns; what follows its dialog is the author's.
         const bool opening = one.one.name.startsWith(QLatin1String("open"));
-        const double stall = Bench::median(opening ? figures.after : figures.stall);
+        const double stall = Bench::median(opening ? now.after : now.stall);
         all &= Bench::judge(QString::asprintf("%s: the window never frozen for more than %.0f ms%s",
                                 qPrintable(one.one.name), GUI_GAP_GOAL_MS,
                                 opening ? " after the opening's dialog closed" : ""),
-            stall <= GUI_GAP_GOAL_MS && figures.failed == 0 && !figures.stall.isEmpty(),
+            stall <= GUI_GAP_GOAL_MS && now.failed == 0 && !now.stall.isEmpty(),
             QString::asprintf("%.0f ms", stall));
     }
     return all ? 0 : 1;
@@ -1565,6 +1779,8 @@ struct SessionFigures
     QList<double> peak;
     QList<double> time;
     QList<double> stall;
+    QList<double> shift;
+    QList<double> looking;
 
     // The least-squares slope of the resident memory at the cycles' ends over the second half
     // of the cycles, in MiB a cycle: whether the session still grows at its end.
@@ -1590,13 +1806,93 @@ struct SessionFigures
         }
         return covariance / variance;
     }
+
+    // The median over the cycles of one figure, or the largest.
+    static double medianOf(const QList<double>& perCycle) { return Bench::median(perCycle.mid(1)); }
+    static double largestOf(const QList<double>& perCycle)
+    {
+        double largest = 0;
+        for (int i = 1; i < perCycle.size(); ++i)
+            largest = qMax(largest, perCycle.at(i));
+        return largest;
+    }
+
+    void read(const Bench::Run& run)
+    {
+        ok = run.ok;
+        minutes = run.wallMs / 60000;
+        for (int cycle = 0; run.figures.contains(QStringLiteral("rss%1").arg(cycle)); ++cycle) {
+            const QString n = QString::number(cycle);
+            rss << run.figures.value("rss" + n);
+            peak << run.figures.value("peak" + n);
+            time << run.figures.value("time" + n);
+            stall << run.figures.value("stall" + n);
+            shift << run.figures.value("shift" + n);
+            looking << run.figures.value("looking" + n);
+        }
+        if (!run.ok)
+            std::printf("%s failed after %d cycles\n", qPrintable(build), int(rss.size()) - 1);
+    }
 };
 
-// The session (--cycles): each build in turn runs it in one process of its own, on a copy of
-// the same book; the figures of each cycle side by side, then each build's summary. Goal: the
-// resident memory of this build no longer grows in the second half of the session.
-int sessionDriver(int cycles, int spreads, const QList<QPair<QString, QString>>& builds,
-    const QString& display, const QProcessEnvironment& environment)
+// Runs the programs all at the same time, each to its end (at most limitMs), and reads their
+// figures as Bench::run does (the CPU times are not told apart).
+QList<Bench::Run> runTogether(const QList<QPair<QString, QStringList>>& programs,
+    const QList<QProcessEnvironment>& environments, int limitMs)
+{
+    std::vector<std::unique_ptr<QProcess>> processes;
+    QList<Bench::Run> runs;
+    QElapsedTimer wall;
+    wall.start();
+    for (int i = 0; i < programs.size(); ++i) {
+        processes.push_back(std::make_unique<QProcess>());
+        QProcess* process = processes.back().get();
+        process->setProcessEnvironment(environments.at(i));
+        process->setProcessChannelMode(QProcess::SeparateChannels);
+        const int which = i;
+        QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+            [&runs, &wall, which] { runs[which].wallMs = double(wall.nsecsElapsed()) / 1e6; });
+        runs << Bench::Run();
+        process->start(programs.at(i).first, programs.at(i).second);
+    }
+    const auto allEnded = [&processes] {
+        return std::all_of(
+            processes.begin(), processes.end(), [](const std::unique_ptr<QProcess>& one) {
+                return one->state() == QProcess::NotRunning;
+            });
+    };
+    SignalWaiter::waitUntil(allEnded, limitMs);
+    for (int i = 0; i < programs.size(); ++i) {
+        QProcess* process = processes.at(std::size_t(i)).get();
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(30000);
+            runs[i].wallMs = double(wall.nsecsElapsed()) / 1e6;
+        }
+        Bench::Run& run = runs[i];
+        run.output = QString::fromLocal8Bit(process->readAllStandardOutput());
+        for (const QString& line : run.output.split(QLatin1Char('\n'))) {
+            const QStringList parts = line.split(QLatin1Char(' '));
+            if (parts.size() == 3 && parts.first() == QLatin1String("figure"))
+                run.figures.insert(parts.at(1), parts.at(2).toDouble());
+        }
+        run.ok = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        if (!run.ok)
+            std::printf("%s failed:\n%s%s\n", qPrintable(programs.at(i).first),
+                qPrintable(run.output.right(2000)),
+                qPrintable(QString::fromLocal8Bit(process->readAllStandardError()).right(2000)));
+    }
+    return runs;
+}
+
+// The session (--cycles, --minutes): each build runs it in one process of its own, on a copy
+// of the same book, in turn, or all at the same time (together), each on a virtual display of
+// its own, so that the machine's load weighs on them alike; the figures of each cycle side by
+// side, then each build's summary. Goal: the resident memory of this build no longer grows in
+// the second half of the session.
+int sessionDriver(int cycles, int minutes, int spreads,
+    const QList<QPair<QString, QString>>& builds, bool together, const QString& display,
+    const QProcessEnvironment& environment)
 {
     const QString book = QStringLiteral("spreads%1").arg(spreads);
     QTemporaryDir work;
@@ -1606,80 +1902,109 @@ int sessionDriver(int cycles, int spreads, const QList<QPair<QString, QString>>&
     const QMap<QString, QString> made = makeBooks(files, { book });
     if (made.value(book).isEmpty())
         return 2;
+    // At most 5 minutes a cycle, or half an hour past the minutes.
+    const int limitMs = (minutes > 0 ? minutes + 30 : qMax(20, 5 * cycles)) * 60 * 1000;
+    const QString length = minutes > 0 ? QStringLiteral("%1 minutes").arg(minutes)
+            + (cycles > 0 ? QStringLiteral(" (at most %1 cycles)").arg(cycles) : QString())
+                                       : QStringLiteral("%1 cycles").arg(cycles);
     QList<SessionFigures> sessions;
-    const QString copy = work.filePath("copy");
-    for (const auto& build : builds) {
-        SessionFigures figures;
-        figures.build = build.first;
-        std::printf("%s: a session of %d cycles on %s, load %.1f\n", qPrintable(build.first),
-            cycles, qPrintable(display), Bench::loadAverage());
-        std::fflush(stdout);
-        const QStringList arguments { "--child", "session", "--cycles", QString::number(cycles),
-            "--homes", homes, "--files", files, "--book", copyOfBook(made.value(book), copy) };
-        const Bench::Run run
-            = Bench::run(build.second, arguments, environment, QString(), QString(),
-                // At most 5 minutes a cycle.
-                qMax(20, 5 * cycles) * 60 * 1000);
-        figures.ok = run.ok;
-        figures.minutes = run.wallMs / 60000;
-        for (int cycle = 0; run.figures.contains(QStringLiteral("rss%1").arg(cycle)); ++cycle) {
-            const QString n = QString::number(cycle);
-            figures.rss << run.figures.value("rss" + n);
-            figures.peak << run.figures.value("peak" + n);
-            figures.time << run.figures.value("time" + n);
-            figures.stall << run.figures.value("stall" + n);
+    const auto arguments = [&](int i) {
+        return QStringList { "--child", "session", "--cycles", QString::number(cycles), "--minutes",
+            QString::number(minutes), "--homes", homes, "--files", files, "--book",
+            copyOfBook(made.value(book), work.filePath(QStringLiteral("copy%1").arg(i))) };
+    };
+    if (together) {
+        std::vector<std::unique_ptr<VirtualDisplay>> displays;
+        QList<QPair<QString, QStringList>> programs;
+        QList<QProcessEnvironment> environments;
+        for (int i = 0; i < builds.size(); ++i) {
+            displays.push_back(std::make_unique<VirtualDisplay>());
+            const QString name = displays.back()->start();
+            if (name.isEmpty()) {
+                std::printf(
+                    "No virtual display could be started for %s\n", qPrintable(builds.at(i).first));
+                return 2;
+            }
+            QProcessEnvironment own = environment;
+            own.insert(QStringLiteral("DISPLAY"), name);
+            environments << own;
+            programs.append({ builds.at(i).second, arguments(i) });
+            std::printf("%s: a session of %s on %s\n", qPrintable(builds.at(i).first),
+                qPrintable(length), qPrintable(name));
         }
-        if (!run.ok)
-            std::printf("%s failed after %d cycles\n", qPrintable(build.first),
-                int(figures.rss.size()) - 1);
-        sessions << figures;
+        std::printf("all at the same time, load %.1f\n", Bench::loadAverage());
+        std::fflush(stdout);
+        const QList<Bench::Run> runs = runTogether(programs, environments, limitMs);
+        for (int i = 0; i < builds.size(); ++i) {
+            SessionFigures figures;
+            figures.build = builds.at(i).first;
+            figures.read(runs.at(i));
+            sessions << figures;
+        }
+    } else {
+        for (int i = 0; i < builds.size(); ++i) {
+            SessionFigures figures;
+            figures.build = builds.at(i).first;
+            std::printf("%s: a session of %s on %s, load %.1f\n", qPrintable(figures.build),
+                qPrintable(length), qPrintable(display), Bench::loadAverage());
+            std::fflush(stdout);
+            figures.read(Bench::run(
+                builds.at(i).second, arguments(i), environment, QString(), QString(), limitMs));
+            sessions << figures;
+        }
     }
-    QDir(copy).removeRecursively();
-    std::printf("\nA session of %d cycles in a book of %d spreads (Add Text and a save, 3 pictures "
+    std::printf("load after: %.1f\n", Bench::loadAverage());
+    int most = 0;
+    for (const SessionFigures& one : sessions)
+        most = qMax(most, int(one.rss.size()) - 1);
+    std::printf("\nA session of %s in a book of %d spreads (Add Text and a save, 3 pictures "
                 "added between the sides of the first page, its left side deleted three times, "
-                "a save): the program's resident memory at the end of each cycle / its peak in "
-                "the cycle (MiB), the cycle's time (s) and the longest the window did not "
-                "answer (ms):\n",
-        cycles, spreads);
+                "a save, the first page previewed, 3 pages down the list): the program's "
+                "resident memory at the end of each cycle / its peak in the cycle (MiB), the "
+                "cycle's time (s), the longest the window did not answer in it (ms), the median "
+                "time of its side deletions (ms) and the longest the window did not answer "
+                "while the author looked at the pages down the list (ms):\n",
+        qPrintable(length), spreads);
     std::printf("  %5s", "cycle");
     for (const SessionFigures& one : sessions)
-        std::printf("  %-26s", qPrintable(one.build));
+        std::printf("  %-40s", qPrintable(one.build));
     std::printf("\n");
-    for (int cycle = 0; cycle <= cycles; ++cycle) {
+    for (int cycle = 0; cycle <= most; ++cycle) {
         std::printf("  %5d", cycle);
         for (const SessionFigures& one : sessions) {
             if (cycle >= one.rss.size())
-                std::printf("  %-26s", "-");
+                std::printf("  %-40s", "-");
             else if (cycle == 0)
-                std::printf("  %-26s", qPrintable(QString::asprintf("%.0f", one.rss.at(0))));
+                std::printf("  %-40s", qPrintable(QString::asprintf("%.0f", one.rss.at(0))));
             else
-                std::printf("  %-26s",
-                    qPrintable(QString::asprintf("%.0f / %.0f  %.0f s  %.0f ms", one.rss.at(cycle),
-                        one.peak.at(cycle), one.time.at(cycle), one.stall.at(cycle))));
+                std::printf("  %-40s",
+                    qPrintable(QString::asprintf("%.0f / %.0f  %.0f s  %.0f  %.0f  %.0f",
+                        one.rss.at(cycle), one.peak.at(cycle), one.time.at(cycle),
+                        one.stall.at(cycle), one.shift.at(cycle), one.looking.at(cycle))));
         }
         std::printf("\n");
     }
-    std::printf("\n  %-16s %7s %7s %7s %7s %7s %9s %7s\n", "", "start", "cycle 1", "last",
-        "max end", "peak", "late/cyc", "minutes");
+    std::printf("\n  %-16s %7s %7s %7s %7s %7s %9s %7s %7s %7s %7s %7s\n", "", "start", "cycle 1",
+        "last", "max end", "peak", "late/cyc", "cycles", "minutes", "stall", "shift", "looking");
     for (const SessionFigures& one : sessions) {
         if (one.rss.size() < 2) {
             std::printf("  %-16s no cycle\n", qPrintable(one.build));
             continue;
         }
-        QList<double> ends = one.rss.mid(1);
-        std::sort(ends.begin(), ends.end());
-        QList<double> peaks = one.peak.mid(1);
-        std::sort(peaks.begin(), peaks.end());
-        std::printf("  %-16s %7.0f %7.0f %7.0f %7.0f %7.0f %9.1f %7.1f\n", qPrintable(one.build),
-            one.rss.first(), one.rss.at(1), one.rss.last(), ends.last(), peaks.last(),
-            one.lateGrowth(), one.minutes);
+        std::printf("  %-16s %7.0f %7.0f %7.0f %7.0f %7.0f %9.1f %7d %7.1f %7.0f %7.0f %7.0f\n",
+            qPrintable(one.build), one.rss.first(), one.rss.at(1), one.rss.last(),
+            SessionFigures::largestOf(one.rss), SessionFigures::largestOf(one.peak),
+            one.lateGrowth(), int(one.rss.size()) - 1, one.minutes,
+            SessionFigures::largestOf(one.stall), SessionFigures::medianOf(one.shift),
+            SessionFigures::largestOf(one.looking));
     }
-    std::printf("\n");
+    std::printf("  (stall and looking: the longest of the cycles; shift: the median of the "
+                "cycles' medians)\n\n");
     const SessionFigures& now = sessions.first();
     return Bench::judge(QString::asprintf("%s: the resident memory at the cycles' ends grows by "
                                           "at most %.0f MiB a cycle over the session's second half",
                             qPrintable(now.build), SESSION_GROWTH_GOAL_MIB),
-               now.ok && now.rss.size() == cycles + 1
+               now.ok && (minutes > 0 || now.rss.size() == cycles + 1) && now.rss.size() > 2
                    && now.lateGrowth() <= SESSION_GROWTH_GOAL_MIB,
                QString::asprintf("%.1f MiB a cycle", now.lateGrowth()))
         ? 0
@@ -1695,8 +2020,9 @@ struct ChildRun
     QString files;
     // When File > Exit is pressed (the exit cases).
     QString at;
-    // A session's cycles; none for a case.
+    // A session's cycles and minutes (0: no bound); neither for a case.
     int cycles = 0;
+    int minutes = 0;
 };
 ChildRun* s_child = nullptr;
 
@@ -1723,8 +2049,8 @@ void startCaseWhenShown()
         armExit(window, s_child->at);
         return;
     }
-    QCoreApplication::exit(s_child->cycles > 0
-            ? session(s_child->opf, s_child->files, s_child->cycles)
+    QCoreApplication::exit(s_child->which.name == QLatin1String("session")
+            ? session(s_child->opf, s_child->files, s_child->cycles, s_child->minutes)
             : child(s_child->which, s_child->opf, s_child->files));
 }
 
@@ -1753,6 +2079,8 @@ int runChild(int argc, char** argv)
                 run.which.name = value;
         } else if (name == "--cycles") {
             run.cycles = value.toInt();
+        } else if (name == "--minutes") {
+            run.minutes = value.toInt();
         } else if (name == "--homes") {
             homes = value;
         } else if (name == "--files") {
@@ -1764,7 +2092,7 @@ int runChild(int argc, char** argv)
         }
     }
     if (run.which.name.isEmpty()
-        || (run.which.name == QLatin1String("session")) != (run.cycles > 0))
+        || (run.which.name == QLatin1String("session")) != (run.cycles > 0 || run.minutes > 0))
         return 2;
     const std::unique_ptr<QTemporaryDir> home = Bench::prepareHome(homes);
     if (!home->isValid())
@@ -1805,11 +2133,17 @@ int benchmarkMain(const QStringList& arguments)
         "Builds the baseline for that commit (a session takes several).", "commit" });
     // (The application object takes "--session" for itself.)
     parser.addOption({ "cycles", "A session of that many cycles instead of the cases.", "count" });
+    parser.addOption({ "minutes",
+        "A session of cycles until that many minutes have passed (with --cycles: at most that "
+        "many).",
+        "count" });
+    parser.addOption(
+        { "together", "The builds' sessions at the same time, each on a display of its own." });
     parser.addOption({ "busy", "Every case again beside that many busy loops.", "count" });
     parser.addOption({ "make", "Writes the book of spreads into the folder.", "folder" });
-    parser.addOption(
-        { "spreads", "The spreads of the book --make writes, or of the session's (10, 50 or 100).",
-            "count", "50" });
+    parser.addOption({ "spreads",
+        "The spreads of the book --make writes, or of the session's (10, 50, 60 or 100).", "count",
+        "50" });
     parser.addOption({ "boxes", "The book --make writes holds the page of 48 boxes." });
     parser.addOption(
         { "display", "The X display to run the program on (else a virtual one).", "name" });
@@ -1839,25 +2173,23 @@ int benchmarkMain(const QStringList& arguments)
     QProcessEnvironment environment;
     if (!displayForRuns(virtualDisplay, parser.value("display"), &environment))
         return 2;
-    if (parser.isSet("cycles")) {
+    if (parser.isSet("cycles") || parser.isSet("minutes")) {
         const int spreads = parser.value("spreads").toInt();
-        if (spreads != 10 && spreads != 50 && spreads != 100) {
-            std::printf("A session's book has 10, 50 or 100 spreads\n");
+        if (spreads != 10 && spreads != 50 && spreads != 60 && spreads != 100) {
+            std::printf("A session's book has 10, 50, 60 or 100 spreads\n");
             return 2;
         }
-        return sessionDriver(qMax(1, parser.value("cycles").toInt()), spreads, builds,
+        const int minutes = qMax(0, parser.value("minutes").toInt());
+        const int cycles = parser.isSet("cycles") ? qMax(1, parser.value("cycles").toInt()) : 0;
+        return sessionDriver(cycles, minutes, spreads, builds, parser.isSet("together"),
             environment.value(QStringLiteral("DISPLAY")), environment);
-    }
-    if (builds.size() > 2) {
-        std::printf("The cases take one earlier build\n");
-        return 2;
     }
     QList<int> busyLevels { 0 };
     if (parser.value("busy").toInt() > 0)
         busyLevels << parser.value("busy").toInt();
     const QStringList names = parser.value("cases").split(',', Qt::SkipEmptyParts);
-    return driver(qMax(1, parser.value("rounds").toInt()), names, builds.value(1).second,
-        environment, busyLevels, parser.value("at").split(',', Qt::SkipEmptyParts));
+    return driver(qMax(1, parser.value("rounds").toInt()), names, builds, environment, busyLevels,
+        parser.value("at").split(',', Qt::SkipEmptyParts));
 }
 
 int main(int argc, char** argv)

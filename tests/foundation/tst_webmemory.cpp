@@ -3,8 +3,12 @@
 #include "foundation/WebMemory.h"
 
 #include <QScopeGuard>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -16,10 +20,10 @@ class WebMemoryTest : public QObject
     Q_OBJECT
 
 private slots:
-    // What the engine frees stays the program's: the allocator keeps it for the next pages,
-    // and does not give back by itself what lies among the memory still in use. Once the
-    // views have been left alone after a clearing that follows the pages' end, the keeper
-    // gives it back to the system; a page left before then puts the giving back off.
+    // What the engine frees stays the program's: the allocator keeps it for the next pages
+    // and, while the keeper lives, gives nothing back by itself. Once the views have been
+    // left alone after a clearing that follows the pages' end, the keeper gives it back to
+    // the system; a page left before then puts the giving back off.
     void aClearingGivesBackWhatIsFreed()
     {
         WebMemory memory;
@@ -117,6 +121,63 @@ private slots:
         WebMemory::pageLeft();
         WebMemory::pageShown();
         QVERIFY(!memory.isGivingBackDue());
+    }
+
+    // The giving back is made on the keeper's own thread: held there, it holds neither the
+    // window's thread nor its allocations, and the pages that come meanwhile are cleared as
+    // ever; it is counted once it has been made.
+    void theGivingBackHoldsNoOtherThread()
+    {
+        WebMemory memory;
+        memory.setGiveBackQuietMs(24 * 60 * 60 * 1000);
+        QSemaphore entered;
+        QSemaphore released;
+        std::atomic<bool> onTheWindowsThread { false };
+        std::atomic<bool> heldToTheEnd { true };
+        QThread* window = QThread::currentThread();
+        WebMemory::setGiveBackObserver([&] {
+            onTheWindowsThread = QThread::currentThread() == window;
+            entered.release();
+            // Bounded: a giving back that holds the window's thread fails instead of hanging.
+            if (!released.tryAcquire(1, WAIT_MS))
+                heldToTheEnd = false;
+        });
+        const auto restore = qScopeGuard([&released] {
+            released.release();
+            WebMemory::setGiveBackObserver(nullptr);
+        });
+        QSignalSpy gaveBack(&memory, &WebMemory::gaveBack);
+        WebMemory::pageLeft();
+        WebMemory::pageShown();
+        QVERIFY(memory.isGivingBackDue());
+        memory.setGiveBackQuietMs(0);
+        QTRY_VERIFY_WITH_TIMEOUT(entered.available() == 1, WAIT_MS);
+        QVERIFY(!onTheWindowsThread);
+
+        // The giving back is held: the window's thread turns its event loop, takes and frees
+        // memory, and its pages come and are cleared (the giving back after them put off).
+        memory.setGiveBackQuietMs(24 * 60 * 60 * 1000);
+        std::vector<void*> blocks;
+        for (int i = 0; i < 4096; ++i) {
+            blocks.push_back(std::malloc(16 * 1024));
+            std::memset(blocks.back(), 1, 16 * 1024);
+        }
+        for (void* block : blocks)
+            std::free(block);
+        const int clearings = memory.clearings();
+        memory.setQuietMs(0);
+        const auto quiet = qScopeGuard([&memory] { memory.setQuietMs(WebMemory::QUIET_MS); });
+        WebMemory::runStarted();
+        WebMemory::pageLeft();
+        WebMemory::runEnded();
+        QTRY_COMPARE_WITH_TIMEOUT(memory.clearings(), clearings + 1, WAIT_MS);
+        QCOMPARE(memory.givings(), 0);
+        QVERIFY(gaveBack.isEmpty());
+
+        released.release();
+        QTRY_COMPARE_WITH_TIMEOUT(memory.givings(), 1, WAIT_MS);
+        QCOMPARE(gaveBack.size(), 1);
+        QVERIFY(heldToTheEnd);
     }
 
 private:
