@@ -42,6 +42,32 @@ QString writeContentsPage(const QString& source, const QString& markup)
     return written ? page : QString();
 }
 
+// The copier as the metadata dialogs use it: a web view through the engine's door, the
+// tracker attached, copying what the page loads into the target folder.
+class Copier
+{
+public:
+    Copier(const QString& page, const QString& target)
+        : m_page(new EnginePage(&view))
+        , m_tracker(new HtmlDependenciesTracker(page, QDir(target)))
+    {
+        view.setPage(m_page);
+        m_tracker->attachTo(m_page);
+    }
+    // Whether the page was taken and its load ended.
+    bool copy()
+    {
+        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        return m_tracker->loadPage() && (loaded.count() > 0 || loaded.wait(20000));
+    }
+
+    QWebView view;
+
+private:
+    EnginePage* m_page;
+    HtmlDependenciesTracker* m_tracker;
+};
+
 } // namespace
 
 class HtmlDependenciesTrackerTest : public QObject
@@ -84,14 +110,8 @@ private slots:
         QDir().mkpath(target);
 
         LogCapture log;
-        QWebView view;
-        auto* enginePage = new EnginePage(&view);
-        view.setPage(enginePage);
-        auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
-        tracker->attachTo(enginePage);
-        QSignalSpy loaded(&view, &QWebView::loadFinished);
-        QVERIFY(tracker->loadPage());
-        QVERIFY(loaded.count() > 0 || loaded.wait(20000));
+        Copier copier(page, target);
+        QVERIFY(copier.copy());
 
         QCOMPARE(fileTree(root + "/dest"),
             QStringList(
@@ -149,16 +169,10 @@ private slots:
         QVERIFY(watch.watch(outside));
 
         LogCapture log;
-        QWebView view;
-        auto* enginePage = new EnginePage(&view);
-        view.setPage(enginePage);
-        auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
-        tracker->attachTo(enginePage);
-        QSignalSpy loaded(&view, &QWebView::loadFinished);
-        QVERIFY(tracker->loadPage());
-        QVERIFY(loaded.count() > 0 || loaded.wait(20000));
-        QCOMPARE(
-            view.page()->mainFrame()->findFirstElement("p").toPlainText(), QString("Contents"));
+        Copier copier(page, target);
+        QVERIFY(copier.copy());
+        QCOMPARE(copier.view.page()->mainFrame()->findFirstElement("p").toPlainText(),
+            QString("Contents"));
         // A media element starts its load from a timer of its own, once the page is in.
         bool turned = false;
         QTimer::singleShot(0, [&turned] { turned = true; });
@@ -199,18 +213,13 @@ private slots:
 
         const MemoryCeiling ceiling;
         QVERIFY(ceiling.isSet());
-        QWebView view;
-        auto* enginePage = new EnginePage(&view);
-        view.setPage(enginePage);
-        auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
-        tracker->attachTo(enginePage);
-        QSignalSpy loaded(&view, &QWebView::loadFinished);
-        QVERIFY(tracker->loadPage());
-        QVERIFY(loaded.count() > 0 || loaded.wait(20000));
-        view.resize(600, 400);
-        view.grab();
-        QCOMPARE(view.page()->mainFrame()->findFirstElement("#shown").toPlainText(), "Shown");
-        QVERIFY(EnginePage::carriesPolicy(view.page()->mainFrame()));
+        Copier copier(page, target);
+        QVERIFY(copier.copy());
+        copier.view.resize(600, 400);
+        copier.view.grab();
+        QCOMPARE(
+            copier.view.page()->mainFrame()->findFirstElement("#shown").toPlainText(), "Shown");
+        QVERIFY(EnginePage::carriesPolicy(copier.view.page()->mainFrame()));
         // A stylesheet of the page's own folder is copied as it is; no page is.
         const QStringList copied = fileTree(target);
         QVERIFY2(!copied.contains("inner.xhtml"), qPrintable(copied.join(", ")));
@@ -251,14 +260,8 @@ private slots:
         QVERIFY(QFile::link(dir.filePath(linkTarget), target + "/" + linkName));
 
         LogCapture log;
-        QWebView view;
-        auto* enginePage = new EnginePage(&view);
-        view.setPage(enginePage);
-        auto* tracker = new HtmlDependenciesTracker(source + "/toc.html", QDir(target));
-        tracker->attachTo(enginePage);
-        QSignalSpy loaded(&view, &QWebView::loadFinished);
-        QVERIFY(tracker->loadPage());
-        QVERIFY(loaded.count() > 0 || loaded.wait(20000));
+        Copier copier(source + "/toc.html", target);
+        QVERIFY(copier.copy());
 
         QVERIFY(!QFileInfo::exists(dir.filePath(landing)));
         QCOMPARE(
@@ -289,18 +292,12 @@ private slots:
         QVERIFY(QDir().mkpath(target));
 
         LogCapture log;
-        QWebView view;
-        auto* enginePage = new EnginePage(&view);
-        view.setPage(enginePage);
-        auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
-        tracker->attachTo(enginePage);
-        QSignalSpy loaded(&view, &QWebView::loadFinished);
-        QVERIFY(tracker->loadPage());
-        QVERIFY(loaded.count() > 0 || loaded.wait(20000));
+        Copier copier(page, target);
+        QVERIFY(copier.copy());
 
         QVERIFY(!pipe.wasWaitedOn());
-        QCOMPARE(
-            view.page()->mainFrame()->findFirstElement("p").toPlainText(), QString("Contents"));
+        QCOMPARE(copier.view.page()->mainFrame()->findFirstElement("p").toPlainText(),
+            QString("Contents"));
         QCOMPARE(fileTree(target), QStringList({ "css", "css/style.css" }));
         const QString refused = markup.contains("pipe") ? pipe.path() : source + "/css/linked.css";
         QVERIFY2(log.contains(
@@ -349,17 +346,11 @@ private slots:
         QVERIFY(QDir().mkpath(target));
 
         LogCapture log;
-        QWebView view;
-        auto* enginePage = new EnginePage(&view);
-        view.setPage(enginePage);
-        auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
-        tracker->attachTo(enginePage);
-        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        Copier copier(page, target);
         // A reading of the file whole fails at once.
         MemoryCeiling ceiling;
         QVERIFY(ceiling.isSet());
-        QVERIFY(tracker->loadPage());
-        QVERIFY(loaded.count() > 0 || loaded.wait(20000));
+        QVERIFY(copier.copy());
 
         QCOMPARE(fileTree(target), QStringList({ "css", "css/style.css" }));
         const QString reason = QString("Refused copying %1/%2: it is too large (%3); the program")

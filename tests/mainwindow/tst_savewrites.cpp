@@ -102,6 +102,20 @@ private:
         return reopen(opf);
     }
 
+    // A children's book of two pages saved and closed: its package path (empty when it could
+    // not be made), its folder into folder.
+    QString savedAndClosed(QString* folder)
+    {
+        FixedLayoutBook* made = loadWithPages(KIDS_BOOK);
+        if (!made)
+            return QString();
+        ui()->actionSave->trigger();
+        const QString opf = made->getOPFFilePath();
+        *folder = made->getBookFolder();
+        controller()->closeBook(false);
+        return opf;
+    }
+
     FixedLayoutBook* reopen(const QString& opf)
     {
         controller()->openBookAction(opf);
@@ -225,12 +239,9 @@ private slots:
     {
         QFETCH(bool, entity);
         QFETCH(QString, told);
-        FixedLayoutBook* made = loadWithPages(KIDS_BOOK);
-        QVERIFY(made);
-        ui()->actionSave->trigger();
-        const QString opf = made->getOPFFilePath();
-        const QString folder = made->getBookFolder();
-        controller()->closeBook(false);
+        QString folder;
+        const QString opf = savedAndClosed(&folder);
+        QVERIFY(!opf.isEmpty());
         const QByteArray grown = growingPackage(readFile(opf), entity);
         QVERIFY(grown.size() < FileLimits::PACKAGE_BYTES);
         QVERIFY(writeFile(opf, grown));
@@ -271,12 +282,9 @@ private slots:
         QFETCH(QString, description);
         QFETCH(int, belowLimit);
         QFETCH(bool, opens);
-        FixedLayoutBook* made = loadWithPages(KIDS_BOOK);
-        QVERIFY(made);
-        ui()->actionSave->trigger();
-        const QString opf = made->getOPFFilePath();
-        const QString folder = made->getBookFolder();
-        controller()->closeBook(false);
+        QString folder;
+        const QString opf = savedAndClosed(&folder);
+        QVERIFY(!opf.isEmpty());
         // A stranger's package: without the publisher and the log's item the program writes.
         QString package = QString::fromUtf8(readFile(opf));
         package.remove(QRegularExpression("<dc:publisher[^>]*/>|<dc:publisher[^>]*>[^<]*"

@@ -100,6 +100,24 @@ class EntityMarkupTest : public QObject
 private:
     QTemporaryDir m_dir;
 
+    // The previewer, given the compiled book, shows its first page ("Shown") drawn whole under
+    // the engine's policy and a memory ceiling, nothing of the entities ("QQQQ") read.
+    static void showsThePageAlone(const QString& quib)
+    {
+        PreviewWindow window;
+        window.show();
+        QSignalSpy ready(&window, &PreviewWindow::pageReady);
+        const MemoryCeiling ceiling;
+        QVERIFY(ceiling.isSet());
+        QVERIFY(window.openBook(quib));
+        QTRY_VERIFY(!ready.isEmpty());
+        QTRY_VERIFY2(window.pageText().contains("Shown"), qPrintable(window.pageText()));
+        window.grab();
+        QCoreApplication::processEvents();
+        QVERIFY(EnginePage::carriesPolicy(window.documentView()->page()->mainFrame()));
+        QVERIFY(!window.pageText().contains("QQQQ"));
+    }
+
 private slots:
     void theCompilerPacksNoDocumentTheProgramDoesNotRead_data()
     {
@@ -388,18 +406,7 @@ private slots:
         const QString quib = pageQuib(freshFolder(m_dir, "quib"),
             prolog + PAGE_BEFORE + "Shown</p>" + body + "<p>" + PAGE_AFTER, files);
         QVERIFY(!quib.isEmpty());
-        PreviewWindow window;
-        window.show();
-        QSignalSpy ready(&window, &PreviewWindow::pageReady);
-        const MemoryCeiling ceiling;
-        QVERIFY(ceiling.isSet());
-        QVERIFY(window.openBook(quib));
-        QTRY_VERIFY(!ready.isEmpty());
-        QTRY_VERIFY2(window.pageText().contains("Shown"), qPrintable(window.pageText()));
-        // The page is drawn whole, with whatever it is served.
-        window.grab();
-        QCoreApplication::processEvents();
-        QVERIFY(!window.pageText().contains("QQQQ"));
+        showsThePageAlone(quib);
     }
 
     void theEngineDoorsReadNothingInline_data()
@@ -424,20 +431,9 @@ private slots:
         const QString quib
             = pageQuib(freshFolder(m_dir, "quib"), InlineDrawings::page(given), files);
         QVERIFY(!quib.isEmpty());
-        {
-            PreviewWindow window;
-            window.show();
-            QSignalSpy ready(&window, &PreviewWindow::pageReady);
-            const MemoryCeiling ceiling;
-            QVERIFY(ceiling.isSet());
-            QVERIFY(window.openBook(quib));
-            QTRY_VERIFY(!ready.isEmpty());
-            QTRY_VERIFY2(window.pageText().contains("Shown"), qPrintable(window.pageText()));
-            window.grab();
-            QCoreApplication::processEvents();
-            QVERIFY(EnginePage::carriesPolicy(window.documentView()->page()->mainFrame()));
-            QVERIFY(!window.pageText().contains("QQQQ"));
-        }
+        showsThePageAlone(quib);
+        if (QTest::currentTestFailed())
+            return;
 
         const QString folder = freshFolder(m_dir, "book");
         const QString opf = makeBook(folder);
