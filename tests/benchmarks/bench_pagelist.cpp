@@ -30,8 +30,7 @@
 #include "benchmarks/BenchmarkSupport.h"
 #include "common/SignalWaiter.h"
 #include "designview/DesignView.h"
-#include "foundation/QWebUtils.h"
-#include "foundation/WQQWebPage.h"
+#include "foundation/EngineMarkup.h"
 #include "foundation/WQQWebView.h"
 #include "layout/Layout.h"
 #include "mainwindow/MainWindow.h"
@@ -245,8 +244,8 @@ int saveAfterOpening(const QString& opfPath)
         editText(book, page, edit);
         {
             Utils::WQQWebView view;
-            WQQWebPage::setContent(view.page()->mainFrame(), page->getDesignHTML().toUtf8(),
-                QWebUtils::PAGE_MIME_TYPE, QUrl::fromLocalFile(page->getHTMLPath()));
+            view.setDocument(EngineMarkup::shown(page->getDesignHTML()),
+                QUrl::fromLocalFile(page->getHTMLPath()));
         }
         const double start = Bench::processCpuMs();
         if (!book->save())
