@@ -211,9 +211,11 @@ private slots:
         const QString target = dir.filePath("book");
         QVERIFY(QDir().mkpath(target));
 
+        // The engine is set up before the ceiling: its start reserves far more address space
+        // than any page takes.
+        Copier copier(page, target);
         const MemoryCeiling ceiling;
         QVERIFY(ceiling.isSet());
-        Copier copier(page, target);
         QVERIFY(copier.copy());
         copier.view.resize(600, 400);
         copier.view.grab();
