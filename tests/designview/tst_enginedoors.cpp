@@ -11,6 +11,7 @@
 #include "designview/PreviewTab.h"
 #include "designview/TargetDefinitionDialog.h"
 #include "foundation/EnginePage.h"
+#include "foundation/EngineView.h"
 #include "foundation/PageLoader.h"
 #include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
@@ -294,10 +295,9 @@ private:
             if (!writeFile(source + "/frame.png", picture())
                 || !writeFile(path, withForm(PLAIN_PAGE, formOf(form, "frame.png")).toUtf8()))
                 return false;
-            auto* view = new QWebView;
+            auto* view = new EngineView;
             shown->owner.reset(view);
-            auto* page = new EnginePage(view);
-            view->setPage(page);
+            EnginePage* page = view->enginePage();
             auto* tracker = new HtmlDependenciesTracker(path, QDir(freshFolder(m_dir, "copied")));
             tracker->attachTo(page);
             if (!follow(page, shown))
