@@ -21,16 +21,15 @@ const QString WQQWebView::HTML_MIMETYPE = QStringLiteral("text/html");
 
 WQQWebView::WQQWebView(
     QWidget* parent, int loadOptions, QNetworkAccessManager* networkAccessManager)
-    : QWebView(parent)
+    : EngineView(parent, new WQQWebPage)
     , m_loadOptions(loadOptions)
     , m_networkAccessManager(networkAccessManager)
 {
-    auto* page = new WQQWebPage(this);
     if (!m_networkAccessManager) {
         m_networkAccessManager = new WQNetworkAccessManager(m_loadOptions);
         m_ownsNetworkAccessManager = true;
     }
-    setPage(page);
+    setPage(enginePage());
     setAcceptDrops(false);
 }
 
@@ -39,12 +38,12 @@ WQQWebView::~WQQWebView()
     delete m_clipboardBackup;
     if (m_ownsNetworkAccessManager) {
         // The page and its frames may still talk to the manager while they go away.
-        QWebView::setPage(nullptr);
+        releasePage();
         delete m_networkAccessManager;
     }
 }
 
-void WQQWebView::setPage(QWebPage* page)
+void WQQWebView::setPage(EnginePage* page)
 {
     if (!page)
         return;
@@ -52,17 +51,7 @@ void WQQWebView::setPage(QWebPage* page)
     // Every load reads its resources anew through the manager, which renames fonts and
     // serves thumbnails; a cached copy would bypass it.
     QWebSettings::setObjectCacheCapacities(0, 0, 0);
-    QWebView::setPage(page);
-}
-
-void WQQWebView::setDocument(const EngineDocument& document, const QUrl& baseUrl)
-{
-    EnginePage::setDocument(page()->mainFrame(), document, baseUrl);
-}
-
-bool WQQWebView::setResource(const QString& resourcePath)
-{
-    return EnginePage::setResource(page()->mainFrame(), resourcePath);
+    EngineView::setPage(page);
 }
 
 void WQQWebView::setLoadOptions(int loadOptions)

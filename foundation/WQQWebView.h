@@ -1,10 +1,8 @@
 #ifndef STORIOLA_FOUNDATION_WQQWEBVIEW_H
 #define STORIOLA_FOUNDATION_WQQWEBVIEW_H
 
-#include "foundation/EngineDocument.h"
+#include "foundation/EngineView.h"
 #include "foundation/WQQWebViewOptions.h"
-
-#include <QWebView>
 
 class QMimeData;
 class QNetworkAccessManager;
@@ -18,7 +16,7 @@ namespace Utils {
 // program's own markup or plain text, and a copy or cut from the page is cleaned of the
 // excluded style properties and marked with the program's clipboard format, so that a later
 // paste into any view keeps the markup.
-class WQQWebView : public QWebView
+class WQQWebView : public EngineView
 {
     Q_OBJECT
 
@@ -33,19 +31,9 @@ public:
         QNetworkAccessManager* networkAccessManager = nullptr);
     ~WQQWebView() override;
 
-    void setPage(QWebPage* page);
-    // The only ways a document gets into the view's main frame (EnginePage): a document
-    // EngineMarkup made, or the program's own page at a resource path.
-    void setDocument(const EngineDocument& document, const QUrl& baseUrl = QUrl());
-    bool setResource(const QString& resourcePath);
-    // The view's own loads would hand the engine a document that is no EngineDocument: none
-    // compiles (the page would refuse them anyway).
-    void setHtml(const QString& html, const QUrl& baseUrl = QUrl()) = delete;
-    void setContent(
-        const QByteArray& data, const QString& mimeType = QString(), const QUrl& baseUrl = QUrl())
-        = delete;
-    void load(const QUrl& url) = delete;
-    void setUrl(const QUrl& url) = delete;
+    // The page loads through the view's network access manager.
+    void setPage(EnginePage* page);
+    void setPage(QWebPage* page) = delete;
     // Only a manager of the program's own kind follows the option.
     void setLoadOptions(int loadOptions);
     QNetworkAccessManager* networkAccessManager() const { return m_networkAccessManager; }

@@ -6,7 +6,7 @@
 #include "package/Quib.h"
 #include "package/QuibImporter.h"
 
-#include "foundation/EnginePage.h"
+#include "foundation/EngineView.h"
 #include "foundation/Logger.h"
 
 #include <QDir>
@@ -60,13 +60,11 @@ bool PackageImportHooks::unpackQuib(const QString& archive, const QString& folde
 void PackageImportHooks::copyDependencies(
     const QString& htmlPath, const QString& targetFolder, const QFileUtils::Reporter& report)
 {
-    auto* view = new QWebView;
-    auto* page = new EnginePage(view);
-    view->setPage(page);
+    auto* view = new EngineView;
     auto* tracker = new HtmlDependenciesTracker(htmlPath, QDir(targetFolder));
     if (report)
         QObject::connect(tracker, &HtmlDependenciesTracker::emitConsoleMessage, report);
-    tracker->attachTo(page);
+    tracker->attachTo(view->enginePage());
     QObject::connect(view, &QWebView::loadFinished, view, &QObject::deleteLater);
     QString refusal;
     if (tracker->loadPage(&refusal))

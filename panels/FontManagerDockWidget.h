@@ -39,6 +39,8 @@ public:
     // The replacement box of the row showing the name; null without one.
     QComboBox* replacementBox(const QString& rowText) const;
     QAction* refreshAction() const { return m_refresh; }
+    // The hidden view the pages are loaded into, one at a time.
+    Velbin::Utils::WQQWebView* pagesView() const { return m_view; }
     QAction* applyAction() const { return m_apply; }
 
 public slots:

@@ -1,4 +1,5 @@
 #include "common/SignalWaiter.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/EngineMarkup.h"
 #include "foundation/EnginePage.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QTemporaryDir>
@@ -15,6 +17,8 @@
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebSettings>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,9 +44,11 @@ protected:
     QNetworkReply* createRequest(
         Operation operation, const QNetworkRequest& request, QIODevice* outgoingData) override
     {
-        Q_UNUSED(outgoingData)
         asked << (request.url().isLocalFile() ? QFileInfo(request.url().toLocalFile()).fileName()
                                               : request.url().toString());
+        // The program's resources, as the program's manager serves them.
+        if (request.url().scheme() == QLatin1String("qrc"))
+            return QNetworkAccessManager::createRequest(operation, request, outgoingData);
         ServedFile served(request.url().toLocalFile());
         if (QNetworkReply* reply = served.reply(operation, request, this))
             return reply;
@@ -60,6 +66,18 @@ const QString BODY = QStringLiteral(
     "</iframe><img id=\"last\" src=\"last.png\"/>");
 const QString REFRESH = QStringLiteral(
     "<meta http-equiv=\"refresh\" content=\"0;url=data:image/svg+xml,%3Csvg/%3E\"/>");
+
+// A policy's directives, each with its sources.
+QMap<QString, QStringList> directivesOf(const QString& policy)
+{
+    QMap<QString, QStringList> directives;
+    for (const QString& directive : policy.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        QStringList words = directive.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!words.isEmpty())
+            directives.insert(words.takeFirst(), words);
+    }
+    return directives;
+}
 
 } // namespace
 
@@ -170,6 +188,147 @@ private slots:
         page.mainFrame()->setHtml(QStringLiteral("<p id=\"given\">past the door</p>"),
             QUrl::fromLocalFile(QDir::temp().filePath("other.html")));
         QCOMPARE(page.mainFrame()->findFirstElement("#given").toPlainText(), "given");
+    }
+
+    // The policies name exactly what a document of the book and one of the program's may load,
+    // and nothing more: a source added to any directive widens what the engine reads by itself.
+    void thePoliciesNameExactlyWhatLoads()
+    {
+        const QStringList book = { "qrc:", "file:" };
+        QMap<QString, QStringList> expected {
+            { "default-src", { "'none'" } },
+            { "script-src", { "qrc:" } },
+            { "style-src", QStringList { "'unsafe-inline'" } + book },
+            { "img-src", book },
+            { "font-src", book },
+        };
+        QCOMPARE(directivesOf(EngineMarkup::BOOK_POLICY), expected);
+        expected.insert("frame-src", { "file:" });
+        QCOMPARE(directivesOf(EngineMarkup::PROGRAM_POLICY), expected);
+    }
+
+    // What each policy lets the engine load, a construct at a time: a document of the book
+    // (the form only the program reads, which takes nothing out of the page, so that the policy
+    // alone decides) and a page of the program's. Whether each was read is told by the engine
+    // once the document's load has come to its end, which waits for every frame, picture,
+    // object, script and stylesheet that was let load.
+    void eachPolicyLoadsOnlyWhatItNames_data()
+    {
+        QTest::addColumn<bool>("program");
+        QTest::addColumn<QString>("construct");
+        // A script expression that is true when the construct was read, and the start of the
+        // address the engine asks for or goes to when it loads it.
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<bool>("loads");
+        const QString inlinePicture
+            = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png().toBase64());
+        const QString naturalWidth
+            = QStringLiteral("document.getElementById('c').naturalWidth > 0");
+        const QString framed
+            = QStringLiteral("(function(){var d=document.getElementById('c').contentDocument;"
+                             "return !!d && !!d.getElementById('framed')})()");
+        const QString styled
+            = QStringLiteral("getComputedStyle(document.body).color == 'rgb(1, 2, 3)'");
+        const struct
+        {
+            const char* name;
+            QString construct;
+            QString read;
+            QString asked;
+            bool book;
+            bool program;
+        } rows[] = {
+            { "a picture of the book", "<img id=\"c\" src=\"last.png\"/>", naturalWidth, {}, true,
+                true },
+            { "a picture of the program's", "<img id=\"c\" src=\"qrc:/webtest/pixel.png\"/>",
+                naturalWidth, {}, true, true },
+            { "a picture given inline", "<img id=\"c\" src=\"" + inlinePicture + "\"/>",
+                naturalWidth, {}, false, false },
+            { "a frame of the book's", "<iframe id=\"c\" src=\"frame.xhtml\"></iframe>", {},
+                "frame.xhtml", false, true },
+            { "a frame given inline",
+                "<iframe id=\"c\" src=\"data:text/html,%3Cp%20id%3Dframed%3Ex%3C/p%3E\"></iframe>",
+                framed, "data:", false, false },
+            { "a frame of the program's",
+                "<iframe id=\"c\" src=\"qrc:/html/html/dummy-template.html\"></iframe>", {},
+                "qrc:/html/html/dummy-template.html", false, false },
+            { "an object of the book's", "<object id=\"c\" data=\"frame.xhtml\"></object>", {},
+                "frame.xhtml", false, false },
+            { "a script of the program's", "<script src=\"qrc:/webtest/res.js\"></script>",
+                "window.resourceScriptRan === true", {}, true, true },
+            { "a script of the book's", "<script src=\"book.js\"></script>", {}, "book.js", false,
+                false },
+            { "a script in the page", "<script>window.ran = true;</script>", "window.ran === true",
+                {}, false, false },
+            { "a script given inline",
+                "<script src=\"data:text/javascript,window.ran%3Dtrue\"></script>",
+                "window.ran === true", {}, false, false },
+            { "a stylesheet of the program's",
+                "<link rel=\"stylesheet\" href=\"qrc:/webtest/res.css\"/>", styled, {}, true,
+                true },
+            { "a stylesheet given inline",
+                "<link rel=\"stylesheet\" href=\"data:text/css,body%7Bcolor:rgb(1,2,3)%7D\"/>",
+                styled, {}, false, false },
+        };
+        for (const auto& row : rows) {
+            for (const bool program : { false, true }) {
+                QTest::addRow(
+                    "%s, %s", program ? "a page of the program's" : "a book's page", row.name)
+                    << program << row.construct << row.read << row.asked
+                    << (program ? row.program : row.book);
+            }
+        }
+    }
+
+    void eachPolicyLoadsOnlyWhatItNames()
+    {
+        QFETCH(bool, program);
+        QFETCH(QString, construct);
+        QFETCH(QString, read);
+        QFETCH(QString, asked);
+        QFETCH(bool, loads);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(writeFile(folder.filePath("last.png"), png()));
+        QVERIFY(writeFile(folder.filePath("book.js"), "window.ran = true;"));
+        QVERIFY(writeFile(folder.filePath("frame.xhtml"),
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p id=\"framed\">frame</p>"
+            "</body></html>"));
+        const QString body = "<body><p>page</p>" + construct + "</body>";
+        const EngineDocument document = program
+            ? EngineMarkup::program("<html><head><title>t</title></head>" + body + "</html>")
+            : EngineMarkup::read("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t"
+                                 "</title></head>"
+                + body + "</html>");
+        QVERIFY(!document.isNull());
+
+        NotingAccess access;
+        EnginePage page;
+        page.setNetworkAccessManager(&access);
+        page.settings()->setAttribute(QWebSettings::JavascriptEnabled, true);
+        // A frame the policy lets load goes no further than the page's navigation policy,
+        // which refuses it: that it came there shows that the policy let it.
+        QStringList tried;
+        connect(&page, &EnginePage::navigationRefused, &page, [&tried](const QUrl& target) {
+            tried << (target.isLocalFile() ? QFileInfo(target.toLocalFile()).fileName()
+                                           : target.toString());
+        });
+        EnginePage::setDocument(
+            page.mainFrame(), document, QUrl::fromLocalFile(folder.filePath("page.xhtml")));
+        QVERIFY(EnginePage::carriesPolicy(page.mainFrame()));
+        QVERIFY(SignalWaiter::waitUntil([&page] {
+            return page.mainFrame()->evaluateJavaScript("document.readyState").toString()
+                == "complete";
+        }));
+        if (!read.isEmpty())
+            QCOMPARE(page.mainFrame()->evaluateJavaScript(read).toBool(), loads);
+        if (!asked.isEmpty()) {
+            tried << access.asked;
+            const bool reached = std::any_of(tried.cbegin(), tried.cend(),
+                [&asked](const QString& target) { return target.startsWith(asked); });
+            QVERIFY2(reached == loads, qPrintable(tried.join(", ")));
+        }
     }
 };
 

@@ -138,7 +138,11 @@ private slots:
         WebMemory::setGiveBackObserver([&] {
             onTheWindowsThread = QThread::currentThread() == window;
             entered.release();
-            // Bounded: a giving back that holds the window's thread fails instead of hanging.
+            // Held on the window's thread, the giving back would hold the test's own checks
+            // with it: it is let go at once, and the test fails on what it found.
+            if (onTheWindowsThread)
+                return;
+            // Bounded: a giving back that is never let go fails instead of hanging.
             if (!released.tryAcquire(1, WAIT_MS))
                 heldToTheEnd = false;
         });
@@ -152,7 +156,7 @@ private slots:
         QVERIFY(memory.isGivingBackDue());
         memory.setGiveBackQuietMs(0);
         QTRY_VERIFY_WITH_TIMEOUT(entered.available() == 1, WAIT_MS);
-        QVERIFY(!onTheWindowsThread);
+        QVERIFY2(!onTheWindowsThread, "the giving back was made on the window's thread");
 
         // The giving back is held: the window's thread turns its event loop, takes and frees
         // memory, and its pages come and are cleared (the giving back after them put off).

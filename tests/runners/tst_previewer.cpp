@@ -4,6 +4,7 @@
 #include "common/HostileMarkup.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "foundation/EnginePage.h"
 #include "foundation/ExternalProgramUtils.h"
 #include "foundation/InterfaceLanguage.h"
 #include "foundation/PictureGuard.h"
@@ -483,6 +484,56 @@ private slots:
         QCOMPARE(hostile.connections(), 0);
         QCOMPARE(hostile.mediaReached(), QStringList());
         QCOMPARE(watch.events(), QStringList());
+    }
+
+    // A previewed page goes nowhere of its own: a link followed or a form sent by a click
+    // leaves the page as it was shown, and of what a click sets off only a jump to a mark of
+    // the page itself is taken.
+    void aPageGoesNowhereOfItsOwn()
+    {
+        const QString folder = m_dir.filePath("going");
+        QVERIFY(QDir().mkpath(folder));
+        const QString quib = pageQuib(folder,
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title></head><body>"
+            "<p><a id=\"jump\" href=\"#end\">To the end</a></p>"
+            "<p><a id=\"link\" href=\"page-2.xhtml\">To the next page</a></p>"
+            "<form action=\"page-2.xhtml\"><input id=\"send\" type=\"submit\" value=\"Send\"/>"
+            "</form><p>The first page</p><p id=\"end\">End</p>"
+            "</body></html>");
+        QVERIFY(!quib.isEmpty());
+        PreviewWindow window;
+        QSignalSpy ready(&window, &PreviewWindow::pageReady);
+        QVERIFY(window.openBook(quib));
+        window.resize(600, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!ready.isEmpty() && window.pageText().contains("The first page"));
+        QWebView* view = window.documentView();
+        QWebFrame* frame = view->page()->mainFrame();
+        const QUrl shown = frame->url();
+        QSignalSpy started(view, &QWebView::loadStarted);
+        QStringList refused;
+        if (auto* page = qobject_cast<EnginePage*>(view->page()))
+            connect(page, &EnginePage::navigationRefused, this,
+                [&refused](const QUrl& target) { refused << target.fileName(); });
+        const auto click = [&](const char* id) {
+            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
+                centreInView(frame->findFirstElement(QLatin1Char('#') + QLatin1String(id))));
+        };
+
+        // The click reaches the page: the jump is taken.
+        click("jump");
+        QTRY_COMPARE(frame->url().fragment(), QStringLiteral("end"));
+        for (const char* id : { "link", "send" }) {
+            click(id);
+            QTRY_VERIFY2(!refused.isEmpty() || !started.isEmpty(), id);
+            QCOMPARE(refused, QStringList { "page-2.xhtml" });
+            refused.clear();
+        }
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(frame->url().adjusted(QUrl::RemoveFragment), shown);
+        QVERIFY(window.pageText().contains("The first page"));
+        QCOMPARE(window.currentPage(), 0);
     }
 
     void hostileSourceShowsTheError()

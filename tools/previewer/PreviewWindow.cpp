@@ -2,6 +2,7 @@
 
 #include "foundation/EnginePage.h"
 #include "foundation/EngineText.h"
+#include "foundation/EngineView.h"
 #include "foundation/FileLimits.h"
 #include "foundation/InterfaceLanguage.h"
 #include "foundation/MarkupReader.h"
@@ -79,10 +80,9 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     , m_previous(new QPushButton(tr("Previous"), this))
     , m_next(new QPushButton(tr("Next"), this))
 {
-    m_web = new QWebView(this);
-    // The one door into the engine: the page takes only what the previewer hands it, as
-    // every page is shown, and refuses every navigation of a page's own.
-    m_web->setPage(new EnginePage(m_web));
+    // The one door into the engine: the view's page takes only what the previewer hands it,
+    // as every page is shown, and refuses every navigation of a page's own.
+    m_web = new EngineView(this);
     m_access = new SourceAccess(this);
     m_web->page()->setNetworkAccessManager(m_access);
     m_web->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
