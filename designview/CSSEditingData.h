@@ -1,6 +1,8 @@
 #ifndef STORIOLA_DESIGNVIEW_CSSEDITINGDATA_H
 #define STORIOLA_DESIGNVIEW_CSSEDITINGDATA_H
 
+#include "foundation/ContentGate.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -37,14 +39,20 @@ public:
     QString displayName() const { return m_displayName; }
     QString path() const { return m_path; }
 
+    // The text as the editor hands it back. A file's lines that are as they were keep the line
+    // ends the file had.
     void setCSS(const QString& css);
     void load();
-    // The bytes the text is written as: a file's as UTF-8 with a byte-order mark, the page's
-    // own stylesheet as the page writes it. Their size is what the limit is measured on.
-    QByteArray bytes() const;
-    // Writes a changed, writable file as bytes() says, replacing it whole, unless the program
-    // would not read it again (QFileUtils::styleSheetRefusal): then nothing is written. True
-    // when there was nothing to write or it was written.
+    // The bytes the text is written as (ContentGate::styleSheetBytes): a file's in the encoding
+    // it was read in, so that what the author did not change keeps its bytes; the page's own
+    // stylesheet in UTF-8, or as its own "@charset" rule says. Their size is what the limit is
+    // measured on. Empty when the encoding cannot hold the text: refusal (when given) then
+    // receives why.
+    QByteArray bytes(QString* refusal = nullptr) const;
+    // Writes a changed, writable file as bytes() says, replacing it whole, unless its encoding
+    // cannot hold the text or the program would not read it again
+    // (QFileUtils::styleSheetRefusal): then nothing is written. True when there was nothing to
+    // write or it was written.
     bool save();
 
 private:
@@ -59,6 +67,7 @@ private:
     QString m_loadedCss;
     bool m_outsideBook = false;
     QString m_refusal;
+    ContentGate::StyleSheetEncoding m_encoding;
 };
 
 } // namespace Velbin

@@ -156,25 +156,28 @@ void CSSEditingDialog::saveAllCSS()
 {
     saveCurrentCSSData();
     logger().info(QStringLiteral("Saving edits to CSS"));
-    // No stylesheet is written that the program would not read again: the edits stay here,
-    // and the author is told which is too large and what the limit is.
-    QStringList tooLarge;
+    // No stylesheet is written that the program would not read again, nor one whose encoding
+    // cannot hold what the author typed: the edits stay here, and the author is told which
+    // and why (the limit, or the characters).
+    QStringList refused;
     for (int i = 0; i < m_files->count(); ++i) {
         const CSSEditingData data = getCSSData(i);
         if (data.isInvalid() || !data.isModified())
             continue;
+        QString refusal;
         // Measured as written, a byte-order mark included.
-        const QString refusal = QFileUtils::styleSheetRefusal(data.bytes());
+        const QByteArray bytes = data.bytes(&refusal);
+        if (refusal.isEmpty())
+            refusal = QFileUtils::styleSheetRefusal(bytes);
         if (!refusal.isEmpty())
-            tooLarge << data.displayName() + QStringLiteral(": ") + refusal;
+            refused << data.displayName() + QStringLiteral(": ") + refusal;
     }
-    if (!tooLarge.isEmpty()) {
-        logger().warn(QStringLiteral("Stylesheets too large to be written: %1")
-                          .arg(tooLarge.join(QStringLiteral("; "))));
+    if (!refused.isEmpty()) {
+        logger().warn(
+            QStringLiteral("Stylesheets not written: %1").arg(refused.join(QStringLiteral("; "))));
         DialogUtils::plainMessage(this, QMessageBox::Warning, windowTitle(),
-            tr("These stylesheets are not saved, because the program would not read them "
-               "again:\n%1\n\nYour edits are kept in this dialog.")
-                .arg(tooLarge.join(QLatin1Char('\n'))));
+            tr("These stylesheets are not saved:\n%1\n\nYour edits are kept in this dialog.")
+                .arg(refused.join(QLatin1Char('\n'))));
         return;
     }
     QStringList failed;

@@ -1,15 +1,13 @@
 #include "foundation/CSSUtils.h"
 
+#include "foundation/ContentGate.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTextCodec>
-#include <QTextStream>
 #include <QUrl>
 
 WQ_DECLARE_LOGGER("CSSUtils")
@@ -51,26 +49,30 @@ bool reportMissing(const QString& path)
     return true;
 }
 
-bool readStyleSheet(const QString& path, QString* text)
+// The file's text as the one reader of a stylesheet reads it; false, logged, when it is not
+// read as text, and then it is not rewritten either.
+bool readFile(const QString& path, QString* text, ContentGate::StyleSheetEncoding* encoding)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        logger().error(
-            QStringLiteral("Could not read CSS file %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    QTextStream stream(&file);
-    *text = stream.readAll();
-    return true;
+    QString why;
+    if (QFileUtils::readStyleSheet(path, text, encoding, &why))
+        return true;
+    logger().error(QStringLiteral("Could not read CSS file %1: %2")
+                       .arg(path, why.isEmpty() ? QStringLiteral("it cannot be opened") : why));
+    return false;
 }
 
-// The new text replaces the file only when it has been written whole, so the stylesheet is
-// never lost or left half written.
-bool writeStyleSheet(const QString& path, const QString& text)
+// The new text, in the encoding the old one was read in, replaces the file only when it has
+// been written whole, so the stylesheet is never lost or left half written.
+bool rewriteFile(
+    const QString& path, const QString& text, const ContentGate::StyleSheetEncoding& encoding)
 {
-    return QFileUtils::writeBytesAtomically(path,
-        QTextCodec::codecForLocale()->fromUnicode(text + QLatin1Char('\n')),
-        QFileInfo(path).absolutePath());
+    QString why;
+    const QByteArray bytes = ContentGate::styleSheetBytes(text + QLatin1Char('\n'), encoding, &why);
+    if (!why.isEmpty()) {
+        logger().error(QStringLiteral("CSS file %1 is not rewritten: %2").arg(path, why));
+        return false;
+    }
+    return QFileUtils::writeStyleSheet(path, bytes, QFileInfo(path).absolutePath());
 }
 
 // The value after the block's "font-family" and its colon, up to the first ";" or "}":
@@ -318,7 +320,8 @@ QStringList CSSUtils::getFontFaces(const QString& cssFilePath, const QString& te
 {
     QStringList families;
     QString css;
-    if (reportMissing(cssFilePath) || !readStyleSheet(cssFilePath, &css))
+    ContentGate::StyleSheetEncoding encoding;
+    if (reportMissing(cssFilePath) || !readFile(cssFilePath, &css, &encoding))
         return families;
     int position = 0;
     for (Block block = nextBlock(css, position); block.found(); block = nextBlock(css, position)) {
@@ -349,7 +352,8 @@ void CSSUtils::deleteFontFaces(const QString& cssFilePath, const QString& fontNa
     const QString name = fontName.trimmed();
     logger().debug(QStringLiteral("Trying to delete font face %1").arg(name));
     QString css;
-    if (!readStyleSheet(cssFilePath, &css))
+    ContentGate::StyleSheetEncoding encoding;
+    if (!readFile(cssFilePath, &css, &encoding))
         return;
     int position = 0;
     for (Block block = nextBlock(css, position); block.found(); block = nextBlock(css, position)) {
@@ -365,7 +369,7 @@ void CSSUtils::deleteFontFaces(const QString& cssFilePath, const QString& fontNa
             position = block.start;
         }
     }
-    if (!writeStyleSheet(cssFilePath, css))
+    if (!rewriteFile(cssFilePath, css, encoding))
         logger().error(QStringLiteral("Could not create CSS file"));
 }
 
@@ -375,7 +379,8 @@ void CSSUtils::repaceWithDefaultFont(
     if (reportMissing(cssFilePath))
         return;
     QString css;
-    if (!readStyleSheet(cssFilePath, &css))
+    ContentGate::StyleSheetEncoding encoding;
+    if (!readFile(cssFilePath, &css, &encoding))
         return;
     const QString name = fontName.trimmed();
     logger().info(QStringLiteral("Replacing %1 with %2").arg(name, defaultFontName));
@@ -386,7 +391,7 @@ void CSSUtils::repaceWithDefaultFont(
         return;
     }
     css.replace(name, defaultFontName, Qt::CaseSensitive);
-    if (!writeStyleSheet(cssFilePath, css))
+    if (!rewriteFile(cssFilePath, css, encoding))
         logger().error(QStringLiteral("Could not create CSS file"));
 }
 

@@ -202,14 +202,31 @@ QString QFileUtils::getPageContents(const QString& path)
     return MarkupReader::pageText(getContentsAsBytes(path, FileLimits::PAGE_BYTES));
 }
 
-QString QFileUtils::getStyleSheetContents(const QString& path)
+QString QFileUtils::getStyleSheetContents(
+    const QString& path, ContentGate::StyleSheetEncoding* encoding)
 {
-    return ContentGate::styleSheetText(getContentsAsBytes(path, FileLimits::PAGE_BYTES));
+    return ContentGate::styleSheetText(getContentsAsBytes(path, FileLimits::PAGE_BYTES), encoding);
 }
 
-QByteArray QFileUtils::styleSheetBytes(const QString& text)
+bool QFileUtils::readStyleSheet(
+    const QString& path, QString* text, ContentGate::StyleSheetEncoding* encoding, QString* refusal)
 {
-    return text.toUtf8();
+    QString why;
+    QByteArray bytes;
+    if (refusedAsSpecial(path)) {
+        why = Refusal(Refusal::Kind::NotRegularFile).text();
+    } else if (FileLimits::read(path, FileLimits::PAGE_BYTES, &bytes, &why)) {
+        why = ContentGate::styleSheetEditRefusal(bytes);
+        if (why.isEmpty()) {
+            *text = ContentGate::styleSheetText(bytes, encoding);
+            return true;
+        }
+    }
+    if (!why.isEmpty())
+        logger().warn(QStringLiteral("Stylesheet %1 is not read as text: %2").arg(path, why));
+    if (refusal)
+        *refusal = why;
+    return false;
 }
 
 QByteArray QFileUtils::utf8WithByteOrderMark(const QString& text)

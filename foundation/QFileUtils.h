@@ -1,6 +1,7 @@
 #ifndef STORIOLA_FOUNDATION_QFILEUTILS_H
 #define STORIOLA_FOUNDATION_QFILEUTILS_H
 
+#include "foundation/ContentGate.h"
 #include "foundation/FileLimits.h"
 
 #include <QAtomicInt>
@@ -36,10 +37,18 @@ public:
     // that does not read it).
     static QString getPageContents(const QString& path);
     // A stylesheet's text, as every reader of a stylesheet decodes it
-    // (ContentGate::styleSheetText); empty past a stylesheet's limit.
-    static QString getStyleSheetContents(const QString& path);
-    // The bytes a stylesheet is written as: UTF-8 without byte-order mark.
-    static QByteArray styleSheetBytes(const QString& text);
+    // (ContentGate::styleSheetText); empty past a stylesheet's limit. encoding (when given)
+    // receives the encoding it is read in.
+    static QString getStyleSheetContents(
+        const QString& path, ContentGate::StyleSheetEncoding* encoding = nullptr);
+    // The same, for whoever writes the text back changed (ContentGate::styleSheetBytes, with
+    // the encoding it was read in): false when it is not read, no regular file, larger than a
+    // stylesheet may be or not to be opened, or not read as text that it could be written back
+    // as (ContentGate::styleSheetEditRefusal); refusal (when given) then receives why, and is
+    // left empty when it could not be opened. A writer writes nothing of a stylesheet it did
+    // not read so.
+    static bool readStyleSheet(const QString& path, QString* text,
+        ContentGate::StyleSheetEncoding* encoding, QString* refusal = nullptr);
     // The bytes setContentsAsUTF8 writes: UTF-8 after its byte-order mark. A file's limit is
     // measured on these, mark included, before they are written.
     static QByteArray utf8WithByteOrderMark(const QString& text);

@@ -572,11 +572,11 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>%1 (außerhalb des Buchs)</translation>
     </message>
     <message>
-        <source>These stylesheets are not saved, because the program would not read them again:
+        <source>These stylesheets are not saved:
 %1
 
 Your edits are kept in this dialog.</source>
-        <translation>Diese Stylesheets werden nicht gespeichert, weil das Programm sie danach nicht mehr lesen würde:
+        <translation>Diese Stylesheets werden nicht gespeichert:
 %1
 
 Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
@@ -830,6 +830,26 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
         <translation>es ist weder ein Bild noch eine Schrift noch ein Stylesheet, das das Programm liest</translation>
+    </message>
+    <message>
+        <source>written in %1, it would not read back as the same text</source>
+        <translation>in %1 geschrieben, würde es nicht als derselbe Text zurückgelesen</translation>
+    </message>
+    <message>
+        <source>the encoding it is written in, %1, cannot hold %2: write them as CSS escapes (such as %3) or leave them out</source>
+        <translation>die Kodierung, in der es geschrieben wird, %1, kann %2 nicht darstellen: Schreiben Sie diese Zeichen als CSS-Escapes (etwa %3) oder lassen Sie sie weg</translation>
+    </message>
+    <message>
+        <source>it holds a picture or a font, not the text of a stylesheet</source>
+        <translation>es enthält ein Bild oder eine Schrift, nicht den Text eines Stylesheets</translation>
+    </message>
+    <message>
+        <source>it holds a character zero, which is no text</source>
+        <translation>es enthält ein Nullzeichen, das kein Text ist</translation>
+    </message>
+    <message>
+        <source>some of its bytes are no text in %1, the encoding it is read in, and a save would change them</source>
+        <translation>einige seiner Bytes sind kein Text in %1, der Kodierung, in der es gelesen wird, und ein Speichern würde sie ändern</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1159,14 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
         <translation>Mit der Änderung würde das Stylesheet %1 größer, als das Programm liest: %2. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>es konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 cannot be written: %2. Nothing was changed.</source>
+        <translation>Mit der Änderung kann das Stylesheet %1 nicht geschrieben werden: %2. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -3178,6 +3206,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
         <translation>%1 auf %2: %3</translation>
     </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
+        <translation>das Schrift-Stylesheet %1 des Buchs kann ihre Regel nicht aufnehmen: %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3430,6 +3462,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1 wurde als XHTML gespeichert: Die Datei enthielt HTML, das das Programm als XHTML liest und schreibt.</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Until then your changes stay in the book, unsaved.</source>
+        <translation>Das Stylesheet von %1 wurde nicht gespeichert: %2. Bis dahin bleiben Ihre Änderungen ungespeichert im Buch.</translation>
     </message>
 </context>
 <context>

@@ -572,11 +572,11 @@ Your edits are kept in this dialog.</translation>
         <translation>%1 (outside the book)</translation>
     </message>
     <message>
-        <source>These stylesheets are not saved, because the program would not read them again:
+        <source>These stylesheets are not saved:
 %1
 
 Your edits are kept in this dialog.</source>
-        <translation>These stylesheets are not saved, because the program would not read them again:
+        <translation>These stylesheets are not saved:
 %1
 
 Your edits are kept in this dialog.</translation>
@@ -830,6 +830,26 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
         <translation>it is neither a picture, a font nor a stylesheet that the program reads</translation>
+    </message>
+    <message>
+        <source>written in %1, it would not read back as the same text</source>
+        <translation>written in %1, it would not read back as the same text</translation>
+    </message>
+    <message>
+        <source>the encoding it is written in, %1, cannot hold %2: write them as CSS escapes (such as %3) or leave them out</source>
+        <translation>the encoding it is written in, %1, cannot hold %2: write them as CSS escapes (such as %3) or leave them out</translation>
+    </message>
+    <message>
+        <source>it holds a picture or a font, not the text of a stylesheet</source>
+        <translation>it holds a picture or a font, not the text of a stylesheet</translation>
+    </message>
+    <message>
+        <source>it holds a character zero, which is no text</source>
+        <translation>it holds a character zero, which is no text</translation>
+    </message>
+    <message>
+        <source>some of its bytes are no text in %1, the encoding it is read in, and a save would change them</source>
+        <translation>some of its bytes are no text in %1, the encoding it is read in, and a save would change them</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1159,14 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
         <translation>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>it could not be read</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 cannot be written: %2. Nothing was changed.</source>
+        <translation>With the change the stylesheet %1 cannot be written: %2. Nothing was changed.</translation>
     </message>
 </context>
 <context>
@@ -3178,6 +3206,10 @@ Your edits are kept in this dialog.</translation>
         <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
         <translation>%1 on %2: %3</translation>
     </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
+        <translation>the book&apos;s font stylesheet %1 cannot take its rule: %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3430,6 +3462,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Until then your changes stay in the book, unsaved.</source>
+        <translation>The stylesheet of %1 was not saved: %2. Until then your changes stay in the book, unsaved.</translation>
     </message>
 </context>
 <context>

@@ -572,11 +572,11 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>%1 (fuera del libro)</translation>
     </message>
     <message>
-        <source>These stylesheets are not saved, because the program would not read them again:
+        <source>These stylesheets are not saved:
 %1
 
 Your edits are kept in this dialog.</source>
-        <translation>Estas hojas de estilo no se guardan, porque el programa no volvería a leerlas:
+        <translation>Estas hojas de estilo no se guardan:
 %1
 
 Sus cambios se conservan en este cuadro de diálogo.</translation>
@@ -830,6 +830,26 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
         <translation>no es una imagen, una fuente ni una hoja de estilos que el programa lea</translation>
+    </message>
+    <message>
+        <source>written in %1, it would not read back as the same text</source>
+        <translation>escrita en %1, no se volvería a leer como el mismo texto</translation>
+    </message>
+    <message>
+        <source>the encoding it is written in, %1, cannot hold %2: write them as CSS escapes (such as %3) or leave them out</source>
+        <translation>la codificación en la que se escribe, %1, no admite %2: escríbalos como secuencias de escape CSS (por ejemplo, %3) u omítalos</translation>
+    </message>
+    <message>
+        <source>it holds a picture or a font, not the text of a stylesheet</source>
+        <translation>contiene una imagen o una fuente, no el texto de una hoja de estilo</translation>
+    </message>
+    <message>
+        <source>it holds a character zero, which is no text</source>
+        <translation>contiene un carácter cero, que no es texto</translation>
+    </message>
+    <message>
+        <source>some of its bytes are no text in %1, the encoding it is read in, and a save would change them</source>
+        <translation>algunos de sus bytes no son texto en %1, la codificación en la que se lee, y al guardar cambiarían</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1159,14 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
         <translation>Con el cambio, la hoja de estilo %1 superaría lo que el programa lee: %2. No se modificó nada.</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>no se pudo leer</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 cannot be written: %2. Nothing was changed.</source>
+        <translation>Con el cambio, la hoja de estilo %1 no se puede escribir: %2. No se modificó nada.</translation>
     </message>
 </context>
 <context>
@@ -3178,6 +3206,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
         <translation>%1 en %2: %3</translation>
     </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
+        <translation>la hoja de estilo de fuentes %1 del libro no admite su regla: %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3430,6 +3462,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1 se guardó como XHTML: su archivo contenía HTML, que el programa lee y escribe como XHTML.</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Until then your changes stay in the book, unsaved.</source>
+        <translation>La hoja de estilo de %1 no se guardó: %2. Hasta entonces, sus cambios permanecen en el libro sin guardar.</translation>
     </message>
 </context>
 <context>

@@ -572,11 +572,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>%1 (hors du livre)</translation>
     </message>
     <message>
-        <source>These stylesheets are not saved, because the program would not read them again:
+        <source>These stylesheets are not saved:
 %1
 
 Your edits are kept in this dialog.</source>
-        <translation>Ces feuilles de style ne sont pas enregistrées, car le programme ne les lirait plus&#xa0;:
+        <translation>Ces feuilles de style ne sont pas enregistrées&#xa0;:
 %1
 
 Vos modifications sont conservées dans cette boîte de dialogue.</translation>
@@ -830,6 +830,26 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
         <translation>ce n&apos;est ni une image, ni une police, ni une feuille de style que le programme lit</translation>
+    </message>
+    <message>
+        <source>written in %1, it would not read back as the same text</source>
+        <translation>écrite en %1, elle ne serait pas relue comme le même texte</translation>
+    </message>
+    <message>
+        <source>the encoding it is written in, %1, cannot hold %2: write them as CSS escapes (such as %3) or leave them out</source>
+        <translation>l&apos;encodage dans lequel elle est écrite, %1, ne peut pas contenir %2&#xa0;: écrivez-les sous forme d&apos;échappements CSS (par exemple %3) ou supprimez-les</translation>
+    </message>
+    <message>
+        <source>it holds a picture or a font, not the text of a stylesheet</source>
+        <translation>elle contient une image ou une police, et non le texte d&apos;une feuille de style</translation>
+    </message>
+    <message>
+        <source>it holds a character zero, which is no text</source>
+        <translation>elle contient un caractère nul, qui n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>some of its bytes are no text in %1, the encoding it is read in, and a save would change them</source>
+        <translation>certains de ses octets ne sont pas du texte en %1, l&apos;encodage dans lequel elle est lue, et un enregistrement les modifierait</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1159,14 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
         <translation>Avec la modification, la feuille de style %1 dépasserait ce que le programme lit&#xa0;: %2. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>elle n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 cannot be written: %2. Nothing was changed.</source>
+        <translation>Avec la modification, la feuille de style %1 ne peut pas être écrite&#xa0;: %2. Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -3178,6 +3206,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
         <translation>%1 sur %2&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
+        <translation>la feuille de style des polices %1 du livre ne peut pas recevoir sa règle&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3430,6 +3462,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1 a été enregistrée en XHTML&#xa0;: son fichier contenait du HTML, que le programme lit et écrit en XHTML.</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Until then your changes stay in the book, unsaved.</source>
+        <translation>La feuille de style de %1 n&apos;a pas été enregistrée&#xa0;: %2. D&apos;ici là, vos modifications restent dans le livre, non enregistrées.</translation>
     </message>
 </context>
 <context>

@@ -572,14 +572,14 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>%1 (fuori dal libro)</translation>
     </message>
     <message>
-        <source>These stylesheets are not saved, because the program would not read them again:
+        <source>These stylesheets are not saved:
 %1
 
 Your edits are kept in this dialog.</source>
-        <translation>Questi fogli di stile non vengono salvati perché il programma non li leggerebbe più:
+        <translation>Questi fogli di stile non vengono salvati:
 %1
 
-Le modifiche restano in questa finestra di dialogo.</translation>
+Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +830,26 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
         <translation>non è né un&apos;immagine, né un font, né un foglio di stile che il programma legge</translation>
+    </message>
+    <message>
+        <source>written in %1, it would not read back as the same text</source>
+        <translation>scritto in %1, non verrebbe riletto come lo stesso testo</translation>
+    </message>
+    <message>
+        <source>the encoding it is written in, %1, cannot hold %2: write them as CSS escapes (such as %3) or leave them out</source>
+        <translation>la codifica in cui viene scritto, %1, non può contenere %2: è possibile scriverli come sequenze di escape CSS (ad esempio %3) oppure ometterli</translation>
+    </message>
+    <message>
+        <source>it holds a picture or a font, not the text of a stylesheet</source>
+        <translation>contiene un&apos;immagine o un font, non il testo di un foglio di stile</translation>
+    </message>
+    <message>
+        <source>it holds a character zero, which is no text</source>
+        <translation>contiene un carattere zero, che non è testo</translation>
+    </message>
+    <message>
+        <source>some of its bytes are no text in %1, the encoding it is read in, and a save would change them</source>
+        <translation>alcuni dei suoi byte non sono testo in %1, la codifica in cui viene letto, e un salvataggio li modificherebbe</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1159,14 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
         <translation>Con la modifica il foglio di stile %1 supererebbe ciò che il programma legge: %2. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>non è stato possibile leggerlo</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 cannot be written: %2. Nothing was changed.</source>
+        <translation>Con la modifica il foglio di stile %1 non può essere scritto: %2. Non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>
@@ -3178,6 +3206,10 @@ Le modifiche restano in questa finestra di dialogo.</translation>
         <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
         <translation>%1 in %2: %3</translation>
     </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
+        <translation>il foglio di stile dei font %1 del libro non può accogliere la sua regola: %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3430,6 +3462,10 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1 è stata salvata come XHTML: il suo file conteneva HTML, che il programma legge e scrive come XHTML.</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Until then your changes stay in the book, unsaved.</source>
+        <translation>Il foglio di stile di %1 non è stato salvato: %2. Fino ad allora le modifiche restano nel libro, non salvate.</translation>
     </message>
 </context>
 <context>

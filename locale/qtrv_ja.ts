@@ -566,11 +566,11 @@ Your edits are kept in this dialog.</source>
         <translation>%1（本の外）</translation>
     </message>
     <message>
-        <source>These stylesheets are not saved, because the program would not read them again:
+        <source>These stylesheets are not saved:
 %1
 
 Your edits are kept in this dialog.</source>
-        <translation>このプログラムが再び読み込めなくなるため、次のスタイルシートは保存されません：
+        <translation>次のスタイルシートは保存されません：
 %1
 
 編集内容はこのダイアログに残っています。</translation>
@@ -824,6 +824,26 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
         <translation>このプログラムが読み込む画像、フォント、スタイルシートのいずれでもありません</translation>
+    </message>
+    <message>
+        <source>written in %1, it would not read back as the same text</source>
+        <translation>%1で書き込むと、同じテキストとして読み戻せません</translation>
+    </message>
+    <message>
+        <source>the encoding it is written in, %1, cannot hold %2: write them as CSS escapes (such as %3) or leave them out</source>
+        <translation>書き込みに使うエンコーディング%1では%2を表せません：CSSエスケープ（例：%3）で書くか、削除してください</translation>
+    </message>
+    <message>
+        <source>it holds a picture or a font, not the text of a stylesheet</source>
+        <translation>スタイルシートのテキストではなく、画像またはフォントが含まれています</translation>
+    </message>
+    <message>
+        <source>it holds a character zero, which is no text</source>
+        <translation>テキストではないゼロ文字が含まれています</translation>
+    </message>
+    <message>
+        <source>some of its bytes are no text in %1, the encoding it is read in, and a save would change them</source>
+        <translation>一部のバイトが読み込みに使うエンコーディング%1のテキストではないため、保存するとそれらが変わってしまいます</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1151,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
         <translation>変更するとスタイルシート%1がこのプログラムの読み込める大きさを超えます：%2。何も変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 cannot be written: %2. Nothing was changed.</source>
+        <translation>変更するとスタイルシート%1を書き込めません：%2。何も変更されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3163,6 +3191,10 @@ Your edits are kept in this dialog.</source>
         <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
         <translation>%1（%2）：%3</translation>
     </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
+        <translation>本のフォントスタイルシート%1にこのルールを追加できません：%2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3414,6 +3446,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1はXHTMLとして保存されました：ファイルの内容はHTMLでした。プログラムはHTMLをXHTMLとして読み書きします。</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Until then your changes stay in the book, unsaved.</source>
+        <translation>%1のスタイルシートは保存されませんでした：%2。それまで変更内容は保存されないまま本に残ります。</translation>
     </message>
 </context>
 <context>

@@ -572,14 +572,14 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>%1 (buiten het boek)</translation>
     </message>
     <message>
-        <source>These stylesheets are not saved, because the program would not read them again:
+        <source>These stylesheets are not saved:
 %1
 
 Your edits are kept in this dialog.</source>
-        <translation>Deze stylesheets worden niet opgeslagen, omdat het programma ze daarna niet meer zou lezen:
+        <translation>Deze stylesheets worden niet opgeslagen:
 %1
 
-Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
+Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +830,26 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
         <translation>het is geen afbeelding, lettertype of stylesheet dat het programma leest</translation>
+    </message>
+    <message>
+        <source>written in %1, it would not read back as the same text</source>
+        <translation>geschreven in %1 zou hij niet als dezelfde tekst worden teruggelezen</translation>
+    </message>
+    <message>
+        <source>the encoding it is written in, %1, cannot hold %2: write them as CSS escapes (such as %3) or leave them out</source>
+        <translation>de codering waarin hij wordt geschreven, %1, kan %2 niet bevatten: schrijf ze als CSS-escapes (zoals %3) of laat ze weg</translation>
+    </message>
+    <message>
+        <source>it holds a picture or a font, not the text of a stylesheet</source>
+        <translation>hij bevat een afbeelding of lettertype, niet de tekst van een stylesheet</translation>
+    </message>
+    <message>
+        <source>it holds a character zero, which is no text</source>
+        <translation>hij bevat een nulteken, dat geen tekst is</translation>
+    </message>
+    <message>
+        <source>some of its bytes are no text in %1, the encoding it is read in, and a save would change them</source>
+        <translation>sommige bytes ervan zijn geen tekst in %1, de codering waarin hij wordt gelezen, en opslaan zou ze wijzigen</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1159,14 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
         <translation>Met de wijziging zou de stylesheet %1 groter worden dan het programma leest: %2. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>hij kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 cannot be written: %2. Nothing was changed.</source>
+        <translation>Met de wijziging kan de stylesheet %1 niet worden geschreven: %2. Er is niets gewijzigd.</translation>
     </message>
 </context>
 <context>
@@ -3178,6 +3206,10 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
         <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
         <translation>%1 op %2: %3</translation>
     </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
+        <translation>de lettertypestylesheet %1 van het boek kan de regel ervan niet bevatten: %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3430,6 +3462,10 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1 is opgeslagen als XHTML: het bestand bevatte HTML, dat het programma als XHTML leest en schrijft.</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Until then your changes stay in the book, unsaved.</source>
+        <translation>De stylesheet van %1 is niet opgeslagen: %2. Tot dan blijven uw wijzigingen onopgeslagen in het boek.</translation>
     </message>
 </context>
 <context>

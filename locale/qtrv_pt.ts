@@ -572,14 +572,14 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>%1 (fora do livro)</translation>
     </message>
     <message>
-        <source>These stylesheets are not saved, because the program would not read them again:
+        <source>These stylesheets are not saved:
 %1
 
 Your edits are kept in this dialog.</source>
-        <translation>Estas folhas de estilo não são salvas, porque o programa não as leria novamente:
+        <translation>Estas folhas de estilo não são salvas:
 %1
 
-Suas edições são mantidas nesta caixa de diálogo.</translation>
+As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +830,26 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
         <translation>não é uma imagem, uma fonte nem uma folha de estilo que o programa leia</translation>
+    </message>
+    <message>
+        <source>written in %1, it would not read back as the same text</source>
+        <translation>escrita em %1, ela não seria lida de volta como o mesmo texto</translation>
+    </message>
+    <message>
+        <source>the encoding it is written in, %1, cannot hold %2: write them as CSS escapes (such as %3) or leave them out</source>
+        <translation>a codificação em que ela é escrita, %1, não comporta %2: escreva-os como sequências de escape CSS (como %3) ou remova-os</translation>
+    </message>
+    <message>
+        <source>it holds a picture or a font, not the text of a stylesheet</source>
+        <translation>ela contém uma imagem ou uma fonte, não o texto de uma folha de estilo</translation>
+    </message>
+    <message>
+        <source>it holds a character zero, which is no text</source>
+        <translation>ela contém um caractere zero, que não é texto</translation>
+    </message>
+    <message>
+        <source>some of its bytes are no text in %1, the encoding it is read in, and a save would change them</source>
+        <translation>alguns de seus bytes não são texto em %1, a codificação em que ela é lida, e salvar os alteraria</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1159,14 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
         <translation>Com a alteração, a folha de estilo %1 ficaria maior do que o programa lê: %2. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>não foi possível lê-la</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 cannot be written: %2. Nothing was changed.</source>
+        <translation>Com a alteração, a folha de estilo %1 não pode ser gravada: %2. Nada foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -3178,6 +3206,10 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
         <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
         <translation>%1 em %2: %3</translation>
     </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
+        <translation>a folha de estilo de fontes %1 do livro não comporta a regra dela: %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3430,6 +3462,10 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1 foi salva como XHTML: seu arquivo continha HTML, que o programa lê e grava como XHTML.</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Until then your changes stay in the book, unsaved.</source>
+        <translation>A folha de estilo de %1 não foi salva: %2. Até lá, suas alterações permanecem no livro, sem salvar.</translation>
     </message>
 </context>
 <context>

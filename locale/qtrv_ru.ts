@@ -578,14 +578,14 @@ Your edits are kept in this dialog.</source>
         <translation>%1 (вне книги)</translation>
     </message>
     <message>
-        <source>These stylesheets are not saved, because the program would not read them again:
+        <source>These stylesheets are not saved:
 %1
 
 Your edits are kept in this dialog.</source>
-        <translation>Эти таблицы стилей не сохранены, потому что программа не смогла бы прочитать их снова:
+        <translation>Эти таблицы стилей не сохранены:
 %1
 
-Ваши изменения остаются в этом окне.</translation>
+Ваши правки сохранены в этом диалоговом окне.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +836,26 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
         <translation>это не изображение, не шрифт и не таблица стилей, которые читает программа</translation>
+    </message>
+    <message>
+        <source>written in %1, it would not read back as the same text</source>
+        <translation>записанная в %1, она не прочиталась бы как тот же текст</translation>
+    </message>
+    <message>
+        <source>the encoding it is written in, %1, cannot hold %2: write them as CSS escapes (such as %3) or leave them out</source>
+        <translation>кодировка, в которой она записывается, %1, не может содержать %2: запишите их как escape-последовательности CSS (например, %3) или удалите</translation>
+    </message>
+    <message>
+        <source>it holds a picture or a font, not the text of a stylesheet</source>
+        <translation>она содержит изображение или шрифт, а не текст таблицы стилей</translation>
+    </message>
+    <message>
+        <source>it holds a character zero, which is no text</source>
+        <translation>она содержит нулевой символ, который не является текстом</translation>
+    </message>
+    <message>
+        <source>some of its bytes are no text in %1, the encoding it is read in, and a save would change them</source>
+        <translation>некоторые её байты не являются текстом в %1 — кодировке, в которой она читается, — и сохранение изменило бы их</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1167,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
         <translation>С изменением таблица стилей %1 стала бы больше, чем читает программа: %2. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>её не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 cannot be written: %2. Nothing was changed.</source>
+        <translation>С изменением таблицу стилей %1 нельзя записать: %2. Ничего не изменено.</translation>
     </message>
 </context>
 <context>
@@ -3193,6 +3221,10 @@ Your edits are kept in this dialog.</source>
         <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
         <translation>%1 (%2): %3</translation>
     </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
+        <translation>таблица стилей шрифтов книги %1 не может принять его правило: %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3446,6 +3478,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1 сохранена как XHTML: её файл содержал HTML, который программа читает и записывает как XHTML.</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Until then your changes stay in the book, unsaved.</source>
+        <translation>Таблица стилей %1 не сохранена: %2. До тех пор ваши изменения остаются в книге несохранёнными.</translation>
     </message>
 </context>
 <context>

@@ -566,14 +566,14 @@ Your edits are kept in this dialog.</source>
         <translation>%1（图书之外）</translation>
     </message>
     <message>
-        <source>These stylesheets are not saved, because the program would not read them again:
+        <source>These stylesheets are not saved:
 %1
 
 Your edits are kept in this dialog.</source>
-        <translation>这些样式表未保存，因为本程序之后将不会再读取它们：
+        <translation>以下样式表未保存：
 %1
 
-您的编辑保留在此对话框中。</translation>
+您的编辑内容仍保留在此对话框中。</translation>
     </message>
 </context>
 <context>
@@ -824,6 +824,26 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>it is neither a picture, a font nor a stylesheet that the program reads</source>
         <translation>它不是程序读取的图片、字体或样式表</translation>
+    </message>
+    <message>
+        <source>written in %1, it would not read back as the same text</source>
+        <translation>以%1写入后，它将无法读回为相同的文本</translation>
+    </message>
+    <message>
+        <source>the encoding it is written in, %1, cannot hold %2: write them as CSS escapes (such as %3) or leave them out</source>
+        <translation>写入所用的编码%1无法容纳%2：请将其写为CSS转义序列（例如%3）或删除</translation>
+    </message>
+    <message>
+        <source>it holds a picture or a font, not the text of a stylesheet</source>
+        <translation>它包含图片或字体，而不是样式表的文本</translation>
+    </message>
+    <message>
+        <source>it holds a character zero, which is no text</source>
+        <translation>它包含零字符，这不是文本</translation>
+    </message>
+    <message>
+        <source>some of its bytes are no text in %1, the encoding it is read in, and a save would change them</source>
+        <translation>它的部分字节不是读取所用编码%1中的文本，保存会更改这些字节</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1151,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
         <translation>更改后样式表%1将超过本程序可读取的大小：%2。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 cannot be written: %2. Nothing was changed.</source>
+        <translation>更改后无法写入样式表%1：%2。未做任何更改。</translation>
     </message>
 </context>
 <context>
@@ -3163,6 +3191,10 @@ Your edits are kept in this dialog.</source>
         <extracomment>A picture of the book, the pages that show it by their names (&quot;Page-2, Page-5&quot;), and why the program does not read it.</extracomment>
         <translation>%1（%2）：%3</translation>
     </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
+        <translation>图书的字体样式表%1无法容纳其规则：%2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3414,6 +3446,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
         <translation>%1已保存为XHTML：其文件包含HTML，程序以XHTML读取和写入HTML。</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Until then your changes stay in the book, unsaved.</source>
+        <translation>%1的样式表未保存：%2。在此之前，您的更改将未保存地保留在图书中。</translation>
     </message>
 </context>
 <context>

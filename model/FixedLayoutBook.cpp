@@ -35,7 +35,6 @@
 #include <QMap>
 #include <QMetaMethod>
 #include <QMetaObject>
-#include <QTextCodec>
 #include <QThread>
 
 #include <memory>
@@ -435,11 +434,16 @@ QString FixedLayoutBook::fontRefusal(const QString& path, QByteArray* bytes)
 QString FixedLayoutBook::fontStyleSheetWithRule(const QString& rule, QByteArray* bytes) const
 {
     QString text;
-    const QString unread = fontStyleSheetText(&text);
+    ContentGate::StyleSheetEncoding encoding;
+    const QString unread = fontStyleSheetText(&text, &encoding);
     if (!unread.isEmpty())
         return tr("the book's font stylesheet %1 is not read: %2")
             .arg(QDir::toNativeSeparators(fontCSSPath), unread);
-    *bytes = QFileUtils::utf8WithByteOrderMark(text + rule);
+    QString unheld;
+    *bytes = ContentGate::styleSheetBytes(text + rule, encoding, &unheld);
+    if (!unheld.isEmpty())
+        return tr("the book's font stylesheet %1 cannot take its rule: %2")
+            .arg(QDir::toNativeSeparators(fontCSSPath), unheld);
     const QString tooLarge = QFileUtils::styleSheetRefusal(*bytes);
     if (!tooLarge.isEmpty())
         return tr("with it the book's font stylesheet %1 would be larger than the program "
@@ -448,16 +452,23 @@ QString FixedLayoutBook::fontStyleSheetWithRule(const QString& rule, QByteArray*
     return QString();
 }
 
-QString FixedLayoutBook::fontStyleSheetText(QString* text) const
+QString FixedLayoutBook::fontStyleSheetText(
+    QString* text, ContentGate::StyleSheetEncoding* encoding) const
 {
     const QString refusal = styleSheetRefusal(fontCSSPath);
     if (!refusal.isEmpty())
         return refusal;
     const QFileInfo sheet(fontCSSPath);
-    QByteArray bytes;
-    if (sheet.exists() && !FileLimits::read(fontCSSPath, FileLimits::PAGE_BYTES, &bytes))
-        return tr("it could not be read");
-    *text = ContentGate::styleSheetText(bytes);
+    if (!sheet.exists()) {
+        // A new one, as the program writes its own text.
+        text->clear();
+        encoding->by = ContentGate::StyleSheetEncoding::By::ByteOrderMark;
+        encoding->codec = QByteArrayLiteral("UTF-8");
+    } else {
+        QString why;
+        if (!QFileUtils::readStyleSheet(fontCSSPath, text, encoding, &why))
+            return why.isEmpty() ? tr("it could not be read") : why;
+    }
     if (!text->contains(CHARSET_RULE, Qt::CaseInsensitive))
         text->prepend(QStringLiteral("@charset UTF-8;\n"));
     return QString();
@@ -480,9 +491,8 @@ QByteArray FixedLayoutBook::templateStyleSheetBytes(const QString& resource) con
     QMap<QString, QString> placeholders;
     placeholders.insert(WQ_TEMPLATE_BORDER_COLOR, metadata.borderColor.name());
     placeholders.insert(WQ_TEMPLATE_BORDER_WIDTH, QString::number(metadata.borderWidth));
-    const QString text
-        = StringUtils::replaceContents(QFileUtils::getContents(resource), placeholders);
-    return QTextCodec::codecForLocale()->fromUnicode(text);
+    return ContentGate::styleSheetBytes(
+        StringUtils::replaceContents(QFileUtils::getContents(resource), placeholders));
 }
 
 void FixedLayoutBook::setUpFoldersAndFilePath()

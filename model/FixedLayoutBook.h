@@ -2,6 +2,7 @@
 #define STORIOLA_MODEL_FIXEDLAYOUTBOOK_H
 
 #include "foundation/BookEnums.h"
+#include "foundation/ContentGate.h"
 #include "foundation/LoggingUtils.h"
 #include "foundation/Refusal.h"
 #include "model/BookMetadata.h"
@@ -234,7 +235,7 @@ protected:
     virtual void beginReadingExisting(const QString& opfPath);
     void createNcxFromOpf(const QFileInfo& opfFile);
     // The template stylesheet the kind makes from its resource, with the book's border, as
-    // the book writes it (in the locale's encoding).
+    // the book writes it (as every stylesheet is written: ContentGate::styleSheetBytes).
     QByteArray templateStyleSheetBytes(const QString& resource) const;
     // A save's first step, before anything is staged: the kind's metadata into the package.
     virtual void prepareSave();
@@ -284,13 +285,15 @@ private:
     // Tells of the book's own files that are not read as it opens: its template and font
     // stylesheets and its table of contents.
     void tellUnreadBookFiles();
-    // The font stylesheet's text, with its character set rule, into text; why it is not
-    // read (a clause) when it is not, and text is left alone.
-    QString fontStyleSheetText(QString* text) const;
+    // The font stylesheet's text, with its character set rule, into text, and the encoding it
+    // is written back in (a new one UTF-8 with its byte-order mark); why it is not read (a
+    // clause) when it is not, and text is left alone.
+    QString fontStyleSheetText(QString* text, ContentGate::StyleSheetEncoding* encoding) const;
     // Why the program does not read the font at path (a clause), with its bytes when it does.
     static QString fontRefusal(const QString& path, QByteArray* bytes);
     // The font stylesheet with the rule added, as bytes to be written; why it is not written
-    // (not read, or would then be larger than the program reads) when it is not.
+    // (not read, its encoding cannot hold the rule, or it would then be larger than the program
+    // reads) when it is not.
     QString fontStyleSheetWithRule(const QString& rule, QByteArray* bytes) const;
     void removePage(Page* page, bool removeFile);
     // The address of the page's file in the package: for a page not read, the one the

@@ -3,6 +3,7 @@
 #include "foundation/BookEnums.h"
 #include "foundation/CSSUtils.h"
 #include "foundation/Constants.h"
+#include "foundation/ContentGate.h"
 #include "foundation/DomWriter.h"
 #include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
@@ -560,8 +561,23 @@ bool Page::addCreatedStyleSheet(
     // Only a save writes: the page as it is looked at links the file the save will write.
     if (!save)
         return true;
-    const QByteArray bytes = QFileUtils::styleSheetBytes(
-        target.isNull() ? styleSheet : layout->styleSheetForFile(styleSheet, target));
+    // Written in the encoding the file there is read in, so that what did not change keeps
+    // its bytes.
+    ContentGate::StyleSheetEncoding encoding;
+    if (!target.isNull() && QFileInfo(target).isFile())
+        QFileUtils::getStyleSheetContents(target, &encoding);
+    QString unheld;
+    const QByteArray bytes = ContentGate::styleSheetBytes(
+        target.isNull() ? styleSheet : layout->styleSheetForFile(styleSheet, target), encoding,
+        &unheld);
+    if (!unheld.isEmpty()) {
+        logger().error(QStringLiteral("Page stylesheet %1 is not written: %2").arg(target, unheld));
+        m_saveProblem = tr("The stylesheet of %1 was not saved: %2. Until then your changes stay "
+                           "in the book, unsaved.")
+                            .arg(getName(), unheld);
+        m_styleSheetWriteFailed = true;
+        return false;
+    }
     // A stylesheet the program would not read again is not written.
     const QString tooLarge = QFileUtils::styleSheetRefusal(bytes);
     if (!tooLarge.isEmpty()) {

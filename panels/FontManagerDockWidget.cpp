@@ -2,6 +2,7 @@
 
 #include "foundation/CSSUtils.h"
 #include "foundation/Constants.h"
+#include "foundation/ContentGate.h"
 #include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
@@ -374,25 +375,37 @@ bool FontManagerDockWidget::stageStyleSheet(FileTransaction& save, const QString
     const QString shown = QDir::toNativeSeparators(styleSheet);
     // It may have changed since it was listed.
     QString refusal = m_book->styleSheetRefusal(styleSheet);
+    // Nor is one written whose bytes are not all text that it would be written back as.
+    QString original;
+    ContentGate::StyleSheetEncoding encoding;
+    if (refusal.isEmpty() && !QFileUtils::readStyleSheet(styleSheet, &original, &encoding, &refusal)
+        && refusal.isEmpty())
+        refusal = tr("it could not be read");
     if (!refusal.isEmpty()) {
         refusal = tr("The stylesheet %1 is not read: %2. Nothing was changed.").arg(shown, refusal);
     } else {
-        const QString original = QFileUtils::getStyleSheetContents(styleSheet);
         const QString changed = applyToStyleSheet(original);
         if (changed == original)
             return true;
-        const QByteArray bytes = QFileUtils::styleSheetBytes(changed);
+        // In the encoding it was read in, so that what did not change keeps its bytes.
+        QString unheld;
+        const QByteArray bytes = ContentGate::styleSheetBytes(changed, encoding, &unheld);
         const QString tooLarge = QFileUtils::styleSheetRefusal(bytes);
-        if (tooLarge.isEmpty()) {
+        if (!unheld.isEmpty()) {
+            refusal = tr("With the change the stylesheet %1 cannot be written: %2. Nothing was "
+                         "changed.")
+                          .arg(shown, unheld);
+        } else if (tooLarge.isEmpty()) {
             if (save.stage(styleSheet, bytes))
                 return true;
             emit consoleMessage(tr("The stylesheet %1 could not be written; it is unchanged.")
                                     .arg(shown.toHtmlEscaped()));
             return false;
+        } else {
+            refusal = tr("With the change the stylesheet %1 would be larger than the program "
+                         "reads: %2. Nothing was changed.")
+                          .arg(shown, tooLarge);
         }
-        refusal = tr("With the change the stylesheet %1 would be larger than the program "
-                     "reads: %2. Nothing was changed.")
-                      .arg(shown, tooLarge);
     }
     logger().warn(refusal);
     emit consoleMessage(refusal.toHtmlEscaped());

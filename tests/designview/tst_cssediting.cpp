@@ -6,6 +6,7 @@
 #include "designview/CSSEditingDialog.h"
 #include "designview/CSSEditingJSB.h"
 #include "designview/KidsBookDesignView.h"
+#include "foundation/ContentGate.h"
 #include "foundation/FileLimits.h"
 #include "foundation/WQQWebView.h"
 #include "integration/KidsFixture.h"
@@ -19,11 +20,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 #include <QTreeWidgetItem>
 #include <QWebFrame>
 #include <QWheelEvent>
@@ -239,7 +243,7 @@ private slots:
         setEditorText(dialog, QStringLiteral("p { color: navy; }"));
         QVERIFY(select(dialog, 2));
         dialog.findChild<QPushButton*>(QStringLiteral("pbSaveAll"))->click();
-        QCOMPARE(readBytes(book.a), BOM + QByteArray("p { color: navy; }"));
+        QCOMPARE(readBytes(book.a), QByteArray("p { color: navy; }"));
         QCOMPARE(readBytes(book.b), bBefore);
         QCOMPARE(modified.count(), 1);
         QCOMPARE(modified.first().first().toString(), QStringLiteral("body {}"));
@@ -271,18 +275,33 @@ private slots:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("outside");
+        QTest::addColumn<QByteArray>("bytes");
+        // What the program does not read as text that it would write back as it was.
+        const QString notShown = QStringLiteral("This stylesheet is not shown: %1.");
+        QTest::newRow("markup") << "markup.css" << notShown.arg(ContentGate::markupClause())
+                                << false << QByteArray("<!-- div { color: gray; } -->");
+        QTest::newRow("a character zero")
+            << "zero.css" << notShown.arg("it holds a character zero, which is no text") << false
+            << QByteArray("div { color: gray; }\0", 21);
+        QTest::newRow("bytes that are no text in the encoding its rule names")
+            << "lossy.css"
+            << notShown.arg("some of its bytes are no text in UTF-8, the encoding it is read in, "
+                            "and a save would change them")
+            << false << QByteArray("@charset \"UTF-8\";\ndiv { color: gray; content: \"\xE9\"; }");
         QTest::newRow("missing") << "gone.css"
-                                 << "File inaccessible or does not exist!" << false;
+                                 << "File inaccessible or does not exist!" << false << QByteArray();
         QTest::newRow("outside the book")
             << "../../../x.css"
-            << "This stylesheet lies outside the book's folder and is not shown." << true;
+            << "This stylesheet lies outside the book's folder and is not shown." << true
+            << QByteArray();
         QTest::newRow("a link that leads out of the book")
             << "linked.css"
-            << "This stylesheet lies outside the book's folder and is not shown." << true;
+            << "This stylesheet lies outside the book's folder and is not shown." << true
+            << QByteArray();
         QTest::newRow("larger than the program reads") << "large.css"
                                                        << "This stylesheet is not shown: "
                 + FileLimits::refusal(FileLimits::PAGE_BYTES + 1, FileLimits::PAGE_BYTES) + "."
-                                                       << false;
+                                                       << false << QByteArray();
     }
 
     // A stylesheet outside the book, by its path or through a link, is listed as such and
@@ -293,6 +312,7 @@ private slots:
         QFETCH(QString, link);
         QFETCH(QString, message);
         QFETCH(bool, outside);
+        QFETCH(QByteArray, bytes);
         const Book book = makeBook();
         QString file = QDir::cleanPath(book.pageFolder + QLatin1Char('/') + link);
         if (link == "linked.css") {
@@ -304,6 +324,8 @@ private slots:
             QVERIFY(writeBytes(file, "div { color: gray; }\n"));
         if (link == "large.css")
             QVERIFY(writeSparseFile(file, "div { color: gray; }\n", FileLimits::PAGE_BYTES + 1));
+        if (!bytes.isEmpty())
+            QVERIFY(writeBytes(file, bytes));
         const QByteArray before = readBytes(file);
         CSSEditingDialog dialog(
             { link }, QStringLiteral("body {}"), book.pageFolder, nullptr, book.root);
@@ -385,14 +407,15 @@ private slots:
         QTest::newRow("the page's own, a byte over") << 0 << 1;
     }
 
-    // A stylesheet file is written with a byte-order mark: the three bytes count, so that no
-    // file is written that the program would then refuse to read. The page's own stylesheet
-    // is written without one.
+    // A stylesheet file read with a byte-order mark is written with it: the three bytes count,
+    // so that no file is written that the program would then refuse to read. The page's own
+    // stylesheet is written without one.
     void stylesheetsAreMeasuredAsWritten()
     {
         QFETCH(int, entry);
         QFETCH(int, extra);
         const Book book = makeBook();
+        QVERIFY(writeBytes(book.a, BOM + readBytes(book.a)));
         const QByteArray aBefore = readBytes(book.a);
         CSSEditingDialog dialog({ QStringLiteral("a.css") }, QStringLiteral("body {}"),
             book.pageFolder, nullptr, book.root);
@@ -422,33 +445,90 @@ private slots:
                 qPrintable(answerer.seen().first()));
     }
 
-    void encodingsAreReadAndUTF8IsWritten_data()
+    void encodingsAreReadAndWrittenBack_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("shown");
-        const QString text = QStringLiteral("p::after { content: \"é\"; }");
-        QTest::newRow("UTF-8 without byte-order mark") << text.toUtf8() << text;
-        QTest::newRow("UTF-8 with byte-order mark") << BOM + text.toUtf8() << text;
+        QTest::addColumn<QByteArray>("codec");
+        const QString text = QStringLiteral("p::after { content: \"é\"; }\n");
+        QTest::newRow("UTF-8 without byte-order mark")
+            << text.toUtf8() << text << QByteArray("UTF-8");
+        QTest::newRow("UTF-8 with byte-order mark")
+            << BOM + text.toUtf8() << text << QByteArray("UTF-8");
+        QTest::newRow("UTF-16 with byte-order mark") << "\xFF\xFE"
+                + QTextEncoder(QTextCodec::codecForName("UTF-16LE"), QTextCodec::IgnoreHeader)
+                      .fromUnicode(text) << text << QByteArray("UTF-16LE");
+        QTest::newRow("bytes that are no UTF-8")
+            << text.toLatin1() << text << QByteArray("ISO-8859-1");
         QTest::newRow("@charset windows-1252")
-            << QByteArray("@charset \"windows-1252\";\np::after { content: \"\x80\"; }")
-            << QStringLiteral("@charset \"windows-1252\";\np::after { content: \"€\"; }");
+            << QByteArray("@charset \"windows-1252\";\np::after { content: \"\x80\"; }\n")
+            << QStringLiteral("@charset \"windows-1252\";\np::after { content: \"€\"; }\n")
+            << QByteArray("windows-1252");
+        QTest::newRow("lines ended by CR LF")
+            << QByteArray("p { color: red; }\r\nh1 { color: blue; }\r\n")
+            << QStringLiteral("p { color: red; }\nh1 { color: blue; }\n") << QByteArray("UTF-8");
     }
 
-    void encodingsAreReadAndUTF8IsWritten()
+    // A stylesheet is shown as the design view reads it, and saved in the encoding it was
+    // read in, its mark and line ends kept: a rule added leaves every other byte as it was.
+    // Opened and saved without a change, it is not written.
+    void encodingsAreReadAndWrittenBack()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
+        QFETCH(QByteArray, codec);
         const Book book = makeBook();
         QVERIFY(writeBytes(book.a, bytes));
+        for (const bool change : { false, true }) {
+            CSSEditingDialog dialog({ QStringLiteral("a.css") }, QStringLiteral("body {}"),
+                book.pageFolder, nullptr, book.root);
+            QVERIFY(waitForEditor(dialog));
+            QVERIFY(select(dialog, 1));
+            QCOMPARE(status(dialog), QString());
+            QCOMPARE(editorText(dialog).remove(QLatin1Char('\r')), shown.remove(QLatin1Char('\r')));
+            if (change)
+                setEditorText(dialog, editorText(dialog) + QStringLiteral("q { color: navy; }"));
+            dialog.findChild<QPushButton*>(QStringLiteral("pbSaveAll"))->click();
+            QCOMPARE(dialog.result(), 1);
+            if (!change)
+                QCOMPARE(readBytes(book.a), bytes);
+        }
+        QTextEncoder encoder(QTextCodec::codecForName(codec), QTextCodec::IgnoreHeader);
+        QCOMPARE(
+            readBytes(book.a), bytes + encoder.fromUnicode(QStringLiteral("q { color: navy; }")));
+    }
+
+    // A character typed that the stylesheet's encoding cannot hold: the dialog names it and
+    // the encoding, writes nothing, and keeps the text for the author.
+    void aCharacterItsEncodingCannotHoldIsNotSaved()
+    {
+        const Book book = makeBook();
+        const QByteArray before
+            = "@charset \"ISO-8859-5\";\np::after { content: \"\xBF\xE0\xD8\"; }\n";
+        QVERIFY(writeBytes(book.a, before));
         CSSEditingDialog dialog({ QStringLiteral("a.css") }, QStringLiteral("body {}"),
             book.pageFolder, nullptr, book.root);
+        QSignalSpy modified(&dialog, &CSSEditingDialog::pageSpecificCSSModified);
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        dialog.show();
         QVERIFY(waitForEditor(dialog));
         QVERIFY(select(dialog, 1));
-        QCOMPARE(editorText(dialog), shown);
-        setEditorText(dialog, QStringLiteral("p::after { content: \"ü é\"; }"));
+        QVERIFY2(
+            editorText(dialog).contains(QStringLiteral("При")), qPrintable(editorText(dialog)));
+        const QString typed
+            = editorText(dialog) + QStringLiteral("q::after { content: \"café\"; }");
+        setEditorText(dialog, typed);
+        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Ok) });
         dialog.findChild<QPushButton*>(QStringLiteral("pbSaveAll"))->click();
-        QCOMPARE(
-            readBytes(book.a), BOM + QStringLiteral("p::after { content: \"ü é\"; }").toUtf8());
+        QVERIFY(answerer.done());
+        const QString told = answerer.seen().first();
+        QVERIFY2(told.contains("a.css") && told.contains("ISO-8859-5") && told.contains("U+00E9")
+                && told.contains("\\e9 "),
+            qPrintable(told));
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(modified.count(), 0);
+        QCOMPARE(readBytes(book.a), before);
+        QCOMPARE(editorText(dialog), typed);
     }
 
     void failedWriteIsReported()
@@ -524,6 +604,86 @@ private slots:
                      ->evaluateJavaScript(QStringLiteral("getComputedStyle(document.body).color"))
                      .toString(),
             QStringLiteral("rgb(1, 2, 3)"));
+    }
+
+    void theTemplateKeepsWhatTheAuthorDidNotTouch_data()
+    {
+        QTest::addColumn<QByteArray>("rule");
+        // Each names an encoding CSS does not apply to the file: the design view reads it as
+        // UTF-8, and so does Edit CSS.
+        QTest::newRow("UTF-16 named in a file written a byte a character")
+            << QByteArray("@charset \"UTF-16\";\n");
+        QTest::newRow("windows-1251 in single quotes") << QByteArray("@charset 'windows-1251';\n");
+        QTest::newRow("ISO 8859-5 after two blanks") << QByteArray("@charset  \"ISO-8859-5\";\n");
+    }
+
+    // As an author does it: Edit CSS on a children's page, the book's template chosen, one
+    // blank typed at its end, Save. The file is what it was with that blank, and the design
+    // view still shows the template and its words as they were.
+    void theTemplateKeepsWhatTheAuthorDidNotTouch()
+    {
+        QFETCH(QByteArray, rule);
+        QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, true);
+        std::unique_ptr<Velbin::KidsBook> book
+            = KidsFixture::newBook(freshFolder(m_dir), Velbin::BOOKLAYOUT_SINGLEPAGE, 1920, 1200);
+        auto* page
+            = qobject_cast<Velbin::KidsBookPage*>(book->insertImagePage(Velbin::KIDS_BOOK, 0));
+        QVERIFY(page);
+        const QString templatePath = book->getTemplateCSSPath();
+        const QString family = QStringLiteral("Привет-Шрифт");
+        const QByteArray before = rule + readBytes(templatePath)
+            + QStringLiteral(
+                "html { font-family: \"%1\", serif; border-top-color: rgb(1, 2, 3); }\n")
+                  .arg(family)
+                  .toUtf8();
+        QVERIFY(writeBytes(templatePath, before));
+
+        KidsBookDesignView view;
+        view.resize(1200, 900);
+        QSignalSpy ready(&view, &DesignView::pageLoaded);
+        QVERIFY(view.setPageAndUpdateView(page));
+        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        const auto shown = [&view](const QString& property) {
+            return DesignView::getDesignHtmlFrame(view.getWebView())
+                ->evaluateJavaScript(
+                    QStringLiteral("getComputedStyle(document.documentElement).%1").arg(property))
+                .toString();
+        };
+        QCOMPARE(shown("borderTopColor"), QStringLiteral("rgb(1, 2, 3)"));
+        QVERIFY2(shown("fontFamily").contains(family), qPrintable(shown("fontFamily")));
+
+        view.showCSSEditingDialog();
+        QPointer<CSSEditingDialog> dialog;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<CSSEditingDialog*>(widget))
+                dialog = found;
+        }
+        QVERIFY(dialog);
+        // A dialog left open by a failure here is no other test's.
+        const auto closeDialog = qScopeGuard([&dialog] { delete dialog; });
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(waitForEditor(*dialog));
+        int entry = -1;
+        for (int i = 0; i < dialog->entryList()->count(); ++i) {
+            if (QFileInfo(dialog->getCSSData(i).path()) == QFileInfo(templatePath))
+                entry = i;
+        }
+        QVERIFY2(entry > 0, "the template is not listed");
+        QVERIFY(select(*dialog, entry));
+        QCOMPARE(editorText(*dialog), QString::fromUtf8(before));
+        QWidget* editor = dialog->editorView();
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() / 2, 20));
+        QTRY_VERIFY(evaluate(*dialog, "WQCSSEdit.editor.hasFocus()").toBool());
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Space);
+        QTRY_COMPARE(editorText(*dialog), QString::fromUtf8(before + ' '));
+        ready.clear();
+        QTest::mouseClick(
+            dialog->findChild<QPushButton*>(QStringLiteral("pbSaveAll")), Qt::LeftButton);
+        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        QCOMPARE(readBytes(templatePath), before + ' ');
+        QCOMPARE(shown("borderTopColor"), QStringLiteral("rgb(1, 2, 3)"));
+        QVERIFY2(shown("fontFamily").contains(family), qPrintable(shown("fontFamily")));
     }
 
     // A styled word whose rule Edit CSS changes: the properties dock shows no stale value.

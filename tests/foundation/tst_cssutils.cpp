@@ -10,6 +10,7 @@
 #include <QLocalServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 #include <QUrl>
 
 namespace {
@@ -162,6 +163,50 @@ private slots:
         const QFileInfo after(m_css);
         QVERIFY(after.exists());
         QVERIFY(!after.isFile());
+    }
+
+    void rewritesKeepTheEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QByteArray>("mark");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("ISO 8859-5, as its rule says")
+            << QByteArray("ISO-8859-5") << QByteArray()
+            << QStringLiteral("@charset \"ISO-8859-5\";\np::after { content: \"Привет\"; }\n");
+        QTest::newRow("UTF-16 with its mark") << QByteArray("UTF-16BE") << QByteArray("\xFE\xFF")
+                                              << QStringLiteral("/* Привет café */\n");
+        QTest::newRow("bytes that are no UTF-8")
+            << QByteArray("ISO-8859-1") << QByteArray() << QStringLiteral("/* café */\n");
+    }
+
+    // A rewritten stylesheet is read and written as every stylesheet is: what the removal
+    // leaves keeps its bytes.
+    void rewritesKeepTheEncoding()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QByteArray, mark);
+        QFETCH(QString, kept);
+        QTextEncoder encoder(QTextCodec::codecForName(codec), QTextCodec::IgnoreHeader);
+        write(mark
+            + encoder.fromUnicode(
+                kept + QStringLiteral("@font-face { font-family: Lucida; src: url(l.ttf); }")));
+        QCOMPARE(CSSUtils::getFontFaces(m_css, ""), QStringList { " Lucida" });
+        CSSUtils::deleteFontFaces(m_css, "Lucida");
+        QCOMPARE(contents(), mark + encoder.fromUnicode(kept + "\n"));
+    }
+
+    // A stylesheet whose bytes are not all text in the encoding it names is never rewritten:
+    // the bytes nobody touched would change.
+    void aStyleSheetNotReadAsTextIsNotRewritten()
+    {
+        const QByteArray before
+            = "@charset \"UTF-8\";\n/* caf\xE9 */\n@font-face { font-family: Lucida; }\n";
+        write(before);
+        LogCapture log;
+        CSSUtils::deleteFontFaces(m_css, "Lucida");
+        CSSUtils::repaceWithDefaultFont(m_css, "Lucida", "Georgia");
+        QCOMPARE(contents(), before);
+        QCOMPARE(log.messages("ERROR").filter("no text in UTF-8").size(), 2);
     }
 
     void selectedRule()

@@ -1,6 +1,7 @@
 #include "common/LogCapture.h"
 #include "common/SmallDisk.h"
 #include "common/TestRegistry.h"
+#include "foundation/ContentGate.h"
 #include "foundation/FileLimits.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/PathUtils.h"
@@ -167,10 +168,12 @@ private slots:
         QCOMPARE(QFileUtils::getStyleSheetContents(path("page.css")), text);
     }
 
-    void styleSheetBytesAreUtf8WithoutMark()
+    // A stylesheet of the program's own (no file read before it) is written in UTF-8 without
+    // a byte-order mark.
+    void newStyleSheetBytesAreUtf8WithoutMark()
     {
         const QString text = QStringLiteral("/* Ñandú Café 漫画 */");
-        QCOMPARE(QFileUtils::styleSheetBytes(text), text.toUtf8());
+        QCOMPARE(ContentGate::styleSheetBytes(text), text.toUtf8());
     }
 
     void styleSheetsAreWrittenOnlyWithinTheirLimit_data()
@@ -192,7 +195,7 @@ private slots:
         const int markSize = mark ? 3 : 0;
         const QString text(int(FileLimits::PAGE_BYTES - markSize + extra), QLatin1Char('a'));
         const QByteArray bytes
-            = mark ? QFileUtils::utf8WithByteOrderMark(text) : QFileUtils::styleSheetBytes(text);
+            = mark ? QFileUtils::utf8WithByteOrderMark(text) : ContentGate::styleSheetBytes(text);
         QCOMPARE(bytes.size(), FileLimits::PAGE_BYTES + extra);
         writeBytes(path("sheet.css"), "old");
         QString refusal;

@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 #include <QWebElement>
 #include <QWebFrame>
 
@@ -394,6 +395,63 @@ private slots:
         grow(10);
         QVERIFY(book->save());
         QVERIFY(QFileInfo(file).size() < limit);
+    }
+
+    void aPageStyleSheetKeepsItsEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QByteArray>("mark");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("typed");
+        const QString cyrillic = QStringLiteral("/* Привет */\n");
+        QTest::newRow("ISO 8859-5, as its rule says")
+            << QByteArray("ISO-8859-5") << QByteArray()
+            << QStringLiteral("@charset \"ISO-8859-5\";\n/* Мир */\n") << cyrillic;
+        QTest::newRow("UTF-16 with its mark") << QByteArray("UTF-16BE") << QByteArray("\xFE\xFF")
+                                              << QStringLiteral("/* café */\n") << cyrillic;
+        QTest::newRow("bytes that are no UTF-8")
+            << QByteArray("ISO-8859-1") << QByteArray() << QStringLiteral("/* café */\n")
+            << QStringLiteral("/* déjà */\n");
+        QTest::newRow("a character its encoding cannot hold")
+            << QByteArray("ISO-8859-1") << QByteArray() << QStringLiteral("/* café */\n")
+            << cyrillic;
+    }
+
+    // A page's own stylesheet is saved in the encoding its file is read in: its words keep
+    // their bytes. What that encoding cannot hold is not saved: the save says so and the book
+    // keeps the change.
+    void aPageStyleSheetKeepsItsEncoding()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QByteArray, mark);
+        QFETCH(QString, saved);
+        QFETCH(QString, typed);
+        const QString folder = freshFolder();
+        auto book = savedBook(folder, 1);
+        QVERIFY(book);
+        Page* page = book->getPage(0);
+        const QString file = QDir(QFileInfo(page->getHTMLPath()).absolutePath())
+                                 .filePath(page->getLayout()->pageCSSPath());
+        QTextEncoder encoder(QTextCodec::codecForName(codec), QTextCodec::IgnoreHeader);
+        // The file as a stranger's book holds it, its rule (if any) first.
+        const QString old = saved + page->getCreatedStyleSheet();
+        const QByteArray before = mark + encoder.fromUnicode(old);
+        QVERIFY(writeFile(file, before));
+        const QString changed = old + typed;
+        page->setCreatedStyleSheet(changed);
+        page->markAsDirty();
+        const bool held = QTextCodec::codecForName(codec)->canEncode(changed);
+        QCOMPARE(book->save(), held);
+        if (held) {
+            QCOMPARE(readFile(file), mark + encoder.fromUnicode(changed));
+            return;
+        }
+        const QString error = book->saveError();
+        QVERIFY2(error.contains(page->getName()) && error.contains("ISO-8859-1")
+                && error.contains("U+041F"),
+            qPrintable(error));
+        QCOMPARE(readFile(file), before);
+        QVERIFY(book->isBookDirty());
     }
 
     // Deleting a page writes the package and navigation and takes that page's file away; its

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 
 #include <memory>
 
@@ -211,7 +212,9 @@ private slots:
         QFETCH(QString, reason);
         const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
-        QVERIFY(writeSparseFile(book.getFontCSSPath(), "@charset UTF-8;\n/* rules */", size));
+        // Text to its end: a file of zeros is no stylesheet at all.
+        QVERIFY(writeFile(book.getFontCSSPath(),
+            "@charset UTF-8;\n/* rules */" + QByteArray(int(size) - 27, ' ')));
         const QByteArray before = readFile(book.getFontCSSPath());
         const QString font = m_dir.filePath("Large.ttf");
         QVERIFY(writeFont(font));
@@ -232,7 +235,8 @@ private slots:
         QTest::newRow("a byte over it") << qint64(1);
     }
 
-    // The font stylesheet is written UTF-8 with a byte-order mark: the limit counts the mark.
+    // A font stylesheet written UTF-8 with a byte-order mark keeps it: the limit counts the
+    // mark.
     void theFontStylesheetIsMeasuredWithItsMark()
     {
         QFETCH(qint64, extra);
@@ -240,9 +244,9 @@ private slots:
         TestBook book(folder, metadata());
         const QString font = m_dir.filePath("Edge.ttf");
         QVERIFY(writeFont(font));
-        const QByteArray head = "@charset UTF-8;\n";
+        const QByteArray head = "\xEF\xBB\xBF@charset UTF-8;\n";
         const QByteArray rule = fontRule("Edge", "../fonts/Edge.ttf").toUtf8();
-        const qint64 padding = FileLimits::PAGE_BYTES - 3 - head.size() - rule.size() + extra;
+        const qint64 padding = FileLimits::PAGE_BYTES - head.size() - rule.size() + extra;
         const QByteArray before = head + QByteArray(int(padding), ' ');
         QVERIFY(writeFile(book.getFontCSSPath(), before));
         QString refusal;
@@ -250,7 +254,7 @@ private slots:
         QCOMPARE(added, extra == 0);
         const QByteArray after = readFile(book.getFontCSSPath());
         if (added) {
-            QCOMPARE(after, "\xEF\xBB\xBF" + before + rule);
+            QCOMPARE(after, before + rule);
             QCOMPARE(after.size(), FileLimits::PAGE_BYTES);
         } else {
             QVERIFY2(refusal.contains(FileLimits::sizeText(FileLimits::PAGE_BYTES)),
@@ -339,6 +343,49 @@ private slots:
             QVERIFY(!QFileInfo::exists(copy));
             QVERIFY(book.getOpfDocument()->getManifestItem("Edge").isNull());
             QVERIFY(!book.isBookDirty());
+        }
+    }
+
+    void theFontStylesheetKeepsItsEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("fontName");
+        QTest::addColumn<QByteArray>("added");
+        const QString words = QStringLiteral("/* \u0428\u0440\u0438\u0444\u0442\u044b */\n");
+        const QByteArray cyrillic = QTextCodec::codecForName("ISO-8859-5")->fromUnicode(words);
+        QTest::newRow("ISO 8859-5, as its rule says") << "@charset \"ISO-8859-5\";\n"
+                + cyrillic << "Edge" << fontRule("Edge", "../fonts/Edge.ttf").toLatin1();
+        QTest::newRow("bytes that are no UTF-8")
+            << QByteArray("@charset UTF-8;\n/* caf\xE9 */\n") << "Caf\u00e9"
+            << fontRule("Caf\u00e9", "../fonts/Caf\u00e9.ttf").toLatin1();
+        QTest::newRow("a name its encoding cannot hold")
+            << QByteArray("@charset UTF-8;\n/* caf\xE9 */\n") << "\u0428\u0440\u0438\u0444\u0442"
+            << QByteArray();
+    }
+
+    // A font's rule goes into the font stylesheet in the encoding it is read in: the rules
+    // already there keep their bytes. A font whose name that encoding cannot hold is not
+    // added, and why comes back for the author.
+    void theFontStylesheetKeepsItsEncoding()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, fontName);
+        QFETCH(QByteArray, added);
+        const QString folder = freshFolder(m_dir);
+        TestBook book(folder, metadata());
+        QVERIFY(writeFile(book.getFontCSSPath(), before));
+        const QString font = m_dir.filePath(fontName + ".ttf");
+        QVERIFY(writeFont(font));
+        QString refusal;
+        QCOMPARE(book.addEmbeddedFont(font, &refusal), !added.isEmpty());
+        if (added.isEmpty()) {
+            QVERIFY2(
+                refusal.contains("ISO-8859-1") && refusal.contains("U+0428"), qPrintable(refusal));
+            QCOMPARE(readFile(book.getFontCSSPath()), before);
+            QVERIFY(!QFileInfo::exists(folder + "/fonts/" + fontName + ".ttf"));
+            QVERIFY(book.getOpfDocument()->getManifestItem(fontName).isNull());
+        } else {
+            QCOMPARE(readFile(book.getFontCSSPath()), before + added);
         }
     }
 

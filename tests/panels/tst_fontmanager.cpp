@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -304,6 +305,64 @@ private slots:
                 qPrintable(answers.seen().first()));
             QCOMPARE(after, css.toUtf8());
             QCOMPARE(fileBytes(m_book->getOPFFilePath()), opf);
+        }
+    }
+
+    void aReplacementKeepsTheEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QByteArray>("mark");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("words");
+        const QString cyrillic = QStringLiteral("Привет");
+        QTest::newRow("ISO 8859-5, as its rule says")
+            << QByteArray("ISO-8859-5") << QByteArray() << "@charset \"ISO-8859-5\";\n"
+            << cyrillic;
+        QTest::newRow("UTF-16 with its mark")
+            << QByteArray("UTF-16LE") << QByteArray("\xFF\xFE") << QString() << cyrillic;
+        QTest::newRow("bytes that are no UTF-8")
+            << QByteArray("ISO-8859-1") << QByteArray() << QString() << QStringLiteral("café");
+        // Not written back: bytes of it that its encoding does not read would change.
+        QTest::newRow("bytes that are no text in the encoding its rule names") << QByteArray(
+            "ISO-8859-1") << QByteArray() << "@charset \"UTF-8\";\n" << QStringLiteral("café");
+    }
+
+    // A replacement writes the stylesheet in the encoding it was read in: its words stay as
+    // they were, byte for byte. One whose bytes are not all text in its encoding is not
+    // written, and the author is told why.
+    void aReplacementKeepsTheEncoding()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QByteArray, mark);
+        QFETCH(QString, rule);
+        QFETCH(QString, words);
+        const QString css = rule
+            + "@font-face { font-family: Q; src: url(../fonts/DejaVuSans.ttf); }\n"
+              "p::after { content: \""
+            + words + "\"; font-family: Q, serif; }\n";
+        QTextEncoder encoder(QTextCodec::codecForName(codec), QTextCodec::IgnoreHeader);
+        const QByteArray before = mark + encoder.fromUnicode(css);
+        writeStyleSheet("a.css", before);
+        writePages({ "a.css" }, { "a.css" });
+        refresh();
+        QCOMPARE(rows(m_dock->tree()), QStringList { "Q" });
+        m_dock->replacementBox("Q")->setCurrentText("Georgia");
+        const bool written = !rule.contains("UTF-8");
+        DialogAnswerer answers(
+            { DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Ok)) });
+        m_dock->applyAction()->trigger();
+        QVERIFY(answers.done());
+        if (written) {
+            QCOMPARE(answers.seen(), QStringList());
+            const QString changed = StyleSheetFontEdits::renameFamily(
+                StyleSheetFontEdits::removeFontFaces(css, "Q"), "Q", "Georgia");
+            QCOMPARE(fileBytes(styleSheet("a.css")), mark + encoder.fromUnicode(changed));
+        } else {
+            QCOMPARE(answers.seen().size(), 1);
+            QVERIFY2(answers.seen().first().contains("a.css")
+                    && answers.seen().first().contains("no text in UTF-8"),
+                qPrintable(answers.seen().first()));
+            QCOMPARE(fileBytes(styleSheet("a.css")), before);
         }
     }
 
