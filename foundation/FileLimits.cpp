@@ -275,9 +275,17 @@ Refusal FileLimits::markupRefusalOf(const QByteArray& bytes, qint64 limit)
     return unread.isNull() ? markupRefusalOf(text, limit) : unread;
 }
 
+static_assert(FileLimits::KIND_HEAD_SIZE == PictureReader::HEAD_SIZE,
+    "a picture's kind is told by the bytes the picture reader looks at");
+
+qint64 FileLimits::limitOf(const QByteArray& head)
+{
+    return PictureReader::formatOf(head).isEmpty() ? FILE_BYTES : PICTURE_BYTES;
+}
+
 QString FileLimits::refusalOf(QFile& file)
 {
-    if (!PictureReader::formatOf(file.peek(PictureReader::HEAD_SIZE)).isEmpty())
+    if (limitOf(file.peek(KIND_HEAD_SIZE)) == PICTURE_BYTES)
         return PictureReader::sizeRefusal(file.size());
     return refusal(file.size(), FILE_BYTES);
 }

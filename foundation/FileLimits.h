@@ -101,9 +101,15 @@ public:
     static Refusal markupRefusalOf(const QString& markup, qint64 limit, qsizetype* at = nullptr);
     static Refusal markupRefusalOf(const QByteArray& bytes, qint64 limit);
 
-    // Why the open file is not to be read, by the kind its first bytes make it: a picture
-    // (PictureReader::formatOf) larger than PICTURE_BYTES, any other file larger than
-    // FILE_BYTES; empty when it is within its limit. Nothing but its first bytes is read.
+    // The most a file whose first bytes are head (KIND_HEAD_SIZE of them, all of a shorter
+    // file) may hold, by the kind they make it: a picture (PictureReader::formatOf)
+    // PICTURE_BYTES, any other file FILE_BYTES. A page, a stylesheet or a package is not told
+    // from any other text by its bytes: each is held to its own limit where it is read as one.
+    static qint64 limitOf(const QByteArray& head);
+    // How many of a file's first bytes tell its kind.
+    static constexpr int KIND_HEAD_SIZE = 16;
+    // Why the open file is not to be read, by the kind its first bytes make it (limitOf);
+    // empty when it is within its limit. Nothing but its first bytes is read.
     static QString refusalOf(QFile& file);
 
     // The regular file at path whole, when it holds at most limit bytes: true, with its bytes.

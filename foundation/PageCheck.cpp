@@ -47,7 +47,7 @@ public:
             if (PageAddresses::givesInlineAddress(address.attribute, address.reference)) {
                 if (!PageAddresses::keepsInlineAddress(address))
                     problems.append({ address.reference.trimmed().left(64),
-                        Refusal(Refusal::Kind::InlineAddress) });
+                        Refusal(Refusal::Kind::InlineAddress), from });
                 continue;
             }
             // A refresh the program refuses moves no page: only what it reads inline counts.
@@ -59,7 +59,7 @@ public:
             ServedFile served(path);
             if (!served.isServed()) {
                 if (!served.why().isNull())
-                    problems.append({ path, served.why() });
+                    problems.append({ path, served.why(), from });
                 continue;
             }
             // What a stylesheet it links loads is loaded with it.
@@ -88,14 +88,15 @@ QList<PageCheck::Problem> PageCheck::of(const QString& bookFolder, const QString
     QByteArray bytes;
     Refusal why;
     if (!FileLimits::readMarkup(pagePath, FileLimits::PAGE_BYTES, &bytes, &why))
-        return why.isNull() ? QList<Problem>() : QList<Problem> { { QString(), why } };
+        return why.isNull() ? QList<Problem>() : QList<Problem> { { QString(), why, pagePath } };
     const QString text = MarkupReader::pageText(bytes);
     Check check(bookFolder);
     if (PageAddresses::namesStyleSheetInstruction(text))
-        check.problems.append({ QString(), Refusal(Refusal::Kind::StyleSheetInstruction) });
+        check.problems.append(
+            { QString(), Refusal(Refusal::Kind::StyleSheetInstruction), pagePath });
     const QString xhtml = EngineText::pageXhtml(text, &why);
     if (!why.isNull())
-        check.problems.append({ QString(), why });
+        check.problems.append({ QString(), why, pagePath });
     if (!xhtml.isNull())
         check.loads(PageAddresses::ofPage(xhtml), pagePath, 0);
     return check.problems;

@@ -22,6 +22,9 @@ public:
         // where the page itself is refused.
         QString loaded;
         Refusal why;
+        // The file whose text names what it loads: the page's own (its markup, style elements
+        // and attributes included), or a stylesheet the page links or one that imports.
+        QString in;
     };
 
     // What the page at pagePath, a page of the book in bookFolder, is refused for; none when

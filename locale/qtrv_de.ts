@@ -278,8 +278,8 @@ Löschen Sie die Seite, die ein solches Bild zeigt, in der Seitenverwaltung, ode
         <translation>Das Buch wurde nicht erstellt, weil das Programm diese Seiten nicht vollständig zeigt und der Buchcompiler sie nicht packen würde.</translation>
     </message>
     <message>
-        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
-        <translation>Entfernen Sie in der HTML-Ansicht aus einer solchen Seite, was sie lädt, oder löschen Sie die Seite in der Seitenverwaltung.</translation>
+        <source>Table of contents</source>
+        <translation>Inhaltsverzeichnis</translation>
     </message>
 </context>
 <context>
@@ -992,10 +992,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Archiveintrag %1 wurde nicht entpackt: Er ist kein sicherer relativer Dateiname.</translation>
     </message>
     <message>
-        <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
-        <translation>EPUB-Datei kann nicht geöffnet werden. %1 ergibt entpackt mehr als %2 Byte.</translation>
-    </message>
-    <message>
         <source>Archive entry %1 could not be extracted.</source>
         <translation>Archiveintrag %1 konnte nicht entpackt werden.</translation>
     </message>
@@ -1014,6 +1010,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>Dateien erfolgreich nach %1 entpackt</translation>
+    </message>
+    <message>
+        <source>Unable to open epub file. %1 is not unpacked: %2.</source>
+        <translation>EPUB-Datei kann nicht geöffnet werden. %1 wird nicht entpackt: %2.</translation>
     </message>
 </context>
 <context>
@@ -2837,8 +2837,12 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Die Quelldateien des Buches sind beschädigt.</translation>
     </message>
     <message>
-        <source>The book&apos;s source is larger than allowed.</source>
-        <translation>Die Quelldateien des Buches sind größer als erlaubt.</translation>
+        <source>The book&apos;s source holds %1, which unpacks to more than %2, the most the program takes of a file of its kind.</source>
+        <translation>Die Quelldateien des Buches enthalten %1, das entpackt mehr als %2 ergibt, das Höchste, was das Programm von einer Datei dieser Art annimmt.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source unpacks to more than %1 in all.</source>
+        <translation>Die Quelldateien des Buches ergeben entpackt insgesamt mehr als %1.</translation>
     </message>
 </context>
 <context>
@@ -2981,16 +2985,28 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Entpacken der Datei %1 fehlgeschlagen!</translation>
     </message>
     <message>
-        <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation>Entpacken abgebrochen: %1 ergibt entpackt mehr als %2 Byte.</translation>
-    </message>
-    <message>
         <source>File size differs from the archive&apos;s record: </source>
         <translation>Dateigröße weicht von der Angabe im Archiv ab: </translation>
     </message>
     <message>
         <source>Archive entry appears more than once, only its first copy is used: </source>
         <translation>Archiveintrag kommt mehrfach vor, nur seine erste Kopie wird verwendet: </translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 unpacks to more than %2 in all.</source>
+        <translation>Entpacken abgebrochen: %1 ergibt entpackt insgesamt mehr als %2.</translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 holds %2, which unpacks to more than %3, the most the program takes of a file of its kind.</source>
+        <translation>Entpacken abgebrochen: %1 enthält %2, das entpackt mehr als %3 ergibt, das Höchste, was das Programm von einer Datei dieser Art annimmt.</translation>
+    </message>
+    <message>
+        <source>its files unpack to more than %1 in all</source>
+        <translation>die Dateien darin ergeben entpackt insgesamt mehr als %1</translation>
+    </message>
+    <message>
+        <source>its entry %1 unpacks to more than %2, the most the program takes of a file of its kind</source>
+        <translation>der Eintrag %1 darin ergibt entpackt mehr als %2, das Höchste, was das Programm von einer Datei dieser Art annimmt</translation>
     </message>
 </context>
 <context>
@@ -3209,6 +3225,11 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
         <translation>das Schrift-Stylesheet %1 des Buchs kann ihre Regel nicht aufnehmen: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), its file, and why the program does not read it.</extracomment>
+        <translation>%1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -3529,8 +3550,31 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1 lädt %2: %3</translation>
+        <source>%1 (%2)</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), then its file.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in its markup: %3</source>
+        <extracomment>A page, what it loads, why: the load is in the page&apos;s own markup.</extracomment>
+        <translation>%1 lädt %2 in ihrem Markup: %3</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in the stylesheet %3: %4</source>
+        <extracomment>A page, what it loads, the stylesheet file that loads it, why.</extracomment>
+        <translation>%1 lädt %2 im Stylesheet %3: %4</translation>
+    </message>
+    <message>
+        <source>Take out of a page&apos;s markup what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>Entfernen Sie in der HTML-Ansicht aus dem Markup einer Seite, was es lädt, oder löschen Sie die Seite in der Seitenverwaltung.</translation>
+    </message>
+    <message>
+        <source>Take out of a stylesheet what it loads, with Edit CSS, which lists the stylesheets of the page shown (its own as Page Specific CSS), or delete the page that links it in the Page Manager.</source>
+        <translation>Entfernen Sie mit „CSS bearbeiten“ aus einem Stylesheet, was es lädt (der Dialog listet die Stylesheets der gezeigten Seite auf, ihr eigenes als „Seitenspezifisches CSS“), oder löschen Sie die Seite, die es einbindet, in der Seitenverwaltung.</translation>
+    </message>
+    <message>
+        <source>Mend a page the program does not show whole in the HTML tab, or delete it in the Page Manager.</source>
+        <translation>Korrigieren Sie eine Seite, die das Programm nicht vollständig zeigt, in der HTML-Ansicht, oder löschen Sie sie in der Seitenverwaltung.</translation>
     </message>
 </context>
 <context>

@@ -278,8 +278,8 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
         <translation>The book was not built, because the program does not show these pages whole, and the book compiler would not pack them.</translation>
     </message>
     <message>
-        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
-        <translation>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</translation>
+        <source>Table of contents</source>
+        <translation>Table of contents</translation>
     </message>
 </context>
 <context>
@@ -992,10 +992,6 @@ Your edits are kept in this dialog.</translation>
         <translation>Archive entry %1 was not extracted: it is not a safe relative file name.</translation>
     </message>
     <message>
-        <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
-        <translation>Unable to open epub file. %1 unpacks to more than %2 bytes.</translation>
-    </message>
-    <message>
         <source>Archive entry %1 could not be extracted.</source>
         <translation>Archive entry %1 could not be extracted.</translation>
     </message>
@@ -1014,6 +1010,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>Files successfully extracted to %1</translation>
+    </message>
+    <message>
+        <source>Unable to open epub file. %1 is not unpacked: %2.</source>
+        <translation>Unable to open epub file. %1 is not unpacked: %2.</translation>
     </message>
 </context>
 <context>
@@ -2837,8 +2837,12 @@ Your edits are kept in this dialog.</translation>
         <translation>The book&apos;s source is damaged.</translation>
     </message>
     <message>
-        <source>The book&apos;s source is larger than allowed.</source>
-        <translation>The book&apos;s source is larger than allowed.</translation>
+        <source>The book&apos;s source holds %1, which unpacks to more than %2, the most the program takes of a file of its kind.</source>
+        <translation>The book&apos;s source holds %1, which unpacks to more than %2, the most the program takes of a file of its kind.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source unpacks to more than %1 in all.</source>
+        <translation>The book&apos;s source unpacks to more than %1 in all.</translation>
     </message>
 </context>
 <context>
@@ -2981,16 +2985,28 @@ Your edits are kept in this dialog.</translation>
         <translation>Extracting File %1 failed!</translation>
     </message>
     <message>
-        <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation>Unpacking stopped: %1 unpacks to more than %2 bytes.</translation>
-    </message>
-    <message>
         <source>File size differs from the archive&apos;s record: </source>
         <translation>File size differs from the archive&apos;s record: </translation>
     </message>
     <message>
         <source>Archive entry appears more than once, only its first copy is used: </source>
         <translation>Archive entry appears more than once, only its first copy is used: </translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 unpacks to more than %2 in all.</source>
+        <translation>Unpacking stopped: %1 unpacks to more than %2 in all.</translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 holds %2, which unpacks to more than %3, the most the program takes of a file of its kind.</source>
+        <translation>Unpacking stopped: %1 holds %2, which unpacks to more than %3, the most the program takes of a file of its kind.</translation>
+    </message>
+    <message>
+        <source>its files unpack to more than %1 in all</source>
+        <translation>its files unpack to more than %1 in all</translation>
+    </message>
+    <message>
+        <source>its entry %1 unpacks to more than %2, the most the program takes of a file of its kind</source>
+        <translation>its entry %1 unpacks to more than %2, the most the program takes of a file of its kind</translation>
     </message>
 </context>
 <context>
@@ -3209,6 +3225,11 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
         <translation>the book&apos;s font stylesheet %1 cannot take its rule: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), its file, and why the program does not read it.</extracomment>
+        <translation>%1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -3529,8 +3550,31 @@ Your edits are kept in this dialog.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1 loads %2: %3</translation>
+        <source>%1 (%2)</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), then its file.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in its markup: %3</source>
+        <extracomment>A page, what it loads, why: the load is in the page&apos;s own markup.</extracomment>
+        <translation>%1 loads %2 in its markup: %3</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in the stylesheet %3: %4</source>
+        <extracomment>A page, what it loads, the stylesheet file that loads it, why.</extracomment>
+        <translation>%1 loads %2 in the stylesheet %3: %4</translation>
+    </message>
+    <message>
+        <source>Take out of a page&apos;s markup what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>Take out of a page&apos;s markup what it loads, in the HTML tab, or delete the page in the Page Manager.</translation>
+    </message>
+    <message>
+        <source>Take out of a stylesheet what it loads, with Edit CSS, which lists the stylesheets of the page shown (its own as Page Specific CSS), or delete the page that links it in the Page Manager.</source>
+        <translation>Take out of a stylesheet what it loads, with Edit CSS, which lists the stylesheets of the page shown (its own as Page Specific CSS), or delete the page that links it in the Page Manager.</translation>
+    </message>
+    <message>
+        <source>Mend a page the program does not show whole in the HTML tab, or delete it in the Page Manager.</source>
+        <translation>Mend a page the program does not show whole in the HTML tab, or delete it in the Page Manager.</translation>
     </message>
 </context>
 <context>

@@ -278,8 +278,8 @@ Elimine la página que muestra esa imagen en el administrador de páginas, o rep
         <translation>El libro no se generó porque el programa no muestra estas páginas completas y el compilador de libros no las empaquetaría.</translation>
     </message>
     <message>
-        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
-        <translation>Quite de esa página lo que carga, en la vista HTML, o elimine la página en el administrador de páginas.</translation>
+        <source>Table of contents</source>
+        <translation>Índice</translation>
     </message>
 </context>
 <context>
@@ -992,10 +992,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>La entrada %1 del archivo comprimido no se extrajo: no es un nombre de archivo relativo seguro.</translation>
     </message>
     <message>
-        <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
-        <translation>No se puede abrir el archivo EPUB. Al descomprimirse, %1 ocupa más de %2 bytes.</translation>
-    </message>
-    <message>
         <source>Archive entry %1 could not be extracted.</source>
         <translation>No se pudo extraer la entrada %1 del archivo comprimido.</translation>
     </message>
@@ -1014,6 +1010,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>Archivos extraídos correctamente en %1</translation>
+    </message>
+    <message>
+        <source>Unable to open epub file. %1 is not unpacked: %2.</source>
+        <translation>No se puede abrir el archivo EPUB. %1 no se descomprime: %2.</translation>
     </message>
 </context>
 <context>
@@ -2837,8 +2837,12 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>Los archivos de origen del libro están dañados.</translation>
     </message>
     <message>
-        <source>The book&apos;s source is larger than allowed.</source>
-        <translation>Los archivos de origen del libro superan el tamaño permitido.</translation>
+        <source>The book&apos;s source holds %1, which unpacks to more than %2, the most the program takes of a file of its kind.</source>
+        <translation>Los archivos de origen del libro contienen %1, que al descomprimirse ocupa más de %2, lo máximo que el programa admite de un archivo de su tipo.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source unpacks to more than %1 in all.</source>
+        <translation>Al descomprimirse, los archivos de origen del libro ocupan en total más de %1.</translation>
     </message>
 </context>
 <context>
@@ -2981,16 +2985,28 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>¡Error al extraer el archivo %1!</translation>
     </message>
     <message>
-        <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation>Descompresión detenida: al descomprimirse, %1 ocupa más de %2 bytes.</translation>
-    </message>
-    <message>
         <source>File size differs from the archive&apos;s record: </source>
         <translation>El tamaño del archivo difiere del registrado en el archivo comprimido: </translation>
     </message>
     <message>
         <source>Archive entry appears more than once, only its first copy is used: </source>
         <translation>La entrada del archivo comprimido aparece más de una vez; solo se usa su primera copia: </translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 unpacks to more than %2 in all.</source>
+        <translation>Descompresión detenida: al descomprimirse, %1 ocupa en total más de %2.</translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 holds %2, which unpacks to more than %3, the most the program takes of a file of its kind.</source>
+        <translation>Descompresión detenida: %1 contiene %2, que al descomprimirse ocupa más de %3, lo máximo que el programa admite de un archivo de su tipo.</translation>
+    </message>
+    <message>
+        <source>its files unpack to more than %1 in all</source>
+        <translation>al descomprimirse, sus archivos ocupan en total más de %1</translation>
+    </message>
+    <message>
+        <source>its entry %1 unpacks to more than %2, the most the program takes of a file of its kind</source>
+        <translation>su entrada %1 ocupa más de %2 al descomprimirse, lo máximo que el programa admite de un archivo de su tipo</translation>
     </message>
 </context>
 <context>
@@ -3209,6 +3225,11 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
         <translation>la hoja de estilo de fuentes %1 del libro no admite su regla: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), its file, and why the program does not read it.</extracomment>
+        <translation>%1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -3529,8 +3550,31 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1 carga %2: %3</translation>
+        <source>%1 (%2)</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), then its file.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in its markup: %3</source>
+        <extracomment>A page, what it loads, why: the load is in the page&apos;s own markup.</extracomment>
+        <translation>%1 carga %2 en su marcado: %3</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in the stylesheet %3: %4</source>
+        <extracomment>A page, what it loads, the stylesheet file that loads it, why.</extracomment>
+        <translation>%1 carga %2 en la hoja de estilo %3: %4</translation>
+    </message>
+    <message>
+        <source>Take out of a page&apos;s markup what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>Quite del marcado de una página lo que carga, en la vista HTML, o elimine la página en el administrador de páginas.</translation>
+    </message>
+    <message>
+        <source>Take out of a stylesheet what it loads, with Edit CSS, which lists the stylesheets of the page shown (its own as Page Specific CSS), or delete the page that links it in the Page Manager.</source>
+        <translation>Quite de una hoja de estilo lo que carga con Editar CSS, que muestra las hojas de estilo de la página mostrada (la suya propia como CSS específico de la página), o elimine en el administrador de páginas la página que la enlaza.</translation>
+    </message>
+    <message>
+        <source>Mend a page the program does not show whole in the HTML tab, or delete it in the Page Manager.</source>
+        <translation>Corrija en la vista HTML una página que el programa no muestra completa, o elimínela en el administrador de páginas.</translation>
     </message>
 </context>
 <context>

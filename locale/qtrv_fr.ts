@@ -278,8 +278,8 @@ Supprimez la page qui montre une telle image dans le gestionnaire de pages, ou r
         <translation>Le livre n&apos;a pas été généré, car le programme n&apos;affiche pas ces pages en entier et le compilateur de livres ne les empaquetterait pas.</translation>
     </message>
     <message>
-        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
-        <translation>Retirez d&apos;une telle page ce qu&apos;elle charge, dans la vue HTML, ou supprimez la page dans le gestionnaire de pages.</translation>
+        <source>Table of contents</source>
+        <translation>Table des matières</translation>
     </message>
 </context>
 <context>
@@ -992,10 +992,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>L&apos;entrée d&apos;archive %1 n&apos;a pas été extraite&#xa0;: ce n&apos;est pas un nom de fichier relatif sûr.</translation>
     </message>
     <message>
-        <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
-        <translation>Impossible d&apos;ouvrir le fichier EPUB. Une fois décompressé, %1 dépasse %2 octets.</translation>
-    </message>
-    <message>
         <source>Archive entry %1 could not be extracted.</source>
         <translation>Impossible d&apos;extraire l&apos;entrée d&apos;archive %1.</translation>
     </message>
@@ -1014,6 +1010,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>Fichiers extraits dans %1</translation>
+    </message>
+    <message>
+        <source>Unable to open epub file. %1 is not unpacked: %2.</source>
+        <translation>Impossible d&apos;ouvrir le fichier EPUB. %1 n&apos;est pas décompressé&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -2837,8 +2837,12 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>Les fichiers source du livre sont endommagés.</translation>
     </message>
     <message>
-        <source>The book&apos;s source is larger than allowed.</source>
-        <translation>Les fichiers source du livre dépassent la taille autorisée.</translation>
+        <source>The book&apos;s source holds %1, which unpacks to more than %2, the most the program takes of a file of its kind.</source>
+        <translation>Les fichiers source du livre contiennent %1, qui une fois décompressé dépasse %2, le maximum que le programme accepte d&apos;un fichier de ce type.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source unpacks to more than %1 in all.</source>
+        <translation>Une fois décompressés, les fichiers source du livre dépassent %1 au total.</translation>
     </message>
 </context>
 <context>
@@ -2981,16 +2985,28 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>L&apos;extraction du fichier %1 a échoué&#xa0;!</translation>
     </message>
     <message>
-        <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation>Décompression interrompue&#xa0;: une fois décompressé, %1 dépasse %2 octets.</translation>
-    </message>
-    <message>
         <source>File size differs from the archive&apos;s record: </source>
         <translation>La taille du fichier diffère de celle indiquée dans l&apos;archive&#xa0;: </translation>
     </message>
     <message>
         <source>Archive entry appears more than once, only its first copy is used: </source>
         <translation>L&apos;entrée d&apos;archive apparaît plusieurs fois, seule sa première copie est utilisée&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 unpacks to more than %2 in all.</source>
+        <translation>Décompression interrompue&#xa0;: une fois décompressé, %1 dépasse %2 au total.</translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 holds %2, which unpacks to more than %3, the most the program takes of a file of its kind.</source>
+        <translation>Décompression interrompue&#xa0;: %1 contient %2, qui une fois décompressé dépasse %3, le maximum que le programme accepte d&apos;un fichier de ce type.</translation>
+    </message>
+    <message>
+        <source>its files unpack to more than %1 in all</source>
+        <translation>une fois décompressés, ses fichiers dépassent %1 au total</translation>
+    </message>
+    <message>
+        <source>its entry %1 unpacks to more than %2, the most the program takes of a file of its kind</source>
+        <translation>son entrée %1 dépasse %2 une fois décompressée, le maximum que le programme accepte d&apos;un fichier de ce type</translation>
     </message>
 </context>
 <context>
@@ -3209,6 +3225,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
         <translation>la feuille de style des polices %1 du livre ne peut pas recevoir sa règle&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), its file, and why the program does not read it.</extracomment>
+        <translation>%1 (%2)&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -3529,8 +3550,31 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1 charge %2&#xa0;: %3</translation>
+        <source>%1 (%2)</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), then its file.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in its markup: %3</source>
+        <extracomment>A page, what it loads, why: the load is in the page&apos;s own markup.</extracomment>
+        <translation>%1 charge %2 dans son balisage&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in the stylesheet %3: %4</source>
+        <extracomment>A page, what it loads, the stylesheet file that loads it, why.</extracomment>
+        <translation>%1 charge %2 dans la feuille de style %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Take out of a page&apos;s markup what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>Retirez du balisage d&apos;une page ce qu&apos;elle charge, dans la vue HTML, ou supprimez la page dans le gestionnaire de pages.</translation>
+    </message>
+    <message>
+        <source>Take out of a stylesheet what it loads, with Edit CSS, which lists the stylesheets of the page shown (its own as Page Specific CSS), or delete the page that links it in the Page Manager.</source>
+        <translation>Retirez d&apos;une feuille de style ce qu&apos;elle charge avec Modifier le CSS, qui liste les feuilles de style de la page affichée (la sienne comme CSS propre à la page), ou supprimez dans le gestionnaire de pages la page qui la lie.</translation>
+    </message>
+    <message>
+        <source>Mend a page the program does not show whole in the HTML tab, or delete it in the Page Manager.</source>
+        <translation>Corrigez dans la vue HTML une page que le programme n&apos;affiche pas en entier, ou supprimez-la dans le gestionnaire de pages.</translation>
     </message>
 </context>
 <context>

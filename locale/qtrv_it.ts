@@ -278,8 +278,8 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
         <translation>Il libro non è stato generato perché il programma non mostra queste pagine per intero e il compilatore di libri non le includerebbe.</translation>
     </message>
     <message>
-        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
-        <translation>È possibile togliere da una pagina di questo tipo ciò che carica, nella vista HTML, oppure eliminare la pagina nella gestione pagine.</translation>
+        <source>Table of contents</source>
+        <translation>Sommario</translation>
     </message>
 </context>
 <context>
@@ -992,10 +992,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>La voce di archivio %1 non è stata estratta: non è un nome file relativo sicuro.</translation>
     </message>
     <message>
-        <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
-        <translation>Impossibile aprire il file EPUB. Una volta decompresso, %1 supera i %2 byte.</translation>
-    </message>
-    <message>
         <source>Archive entry %1 could not be extracted.</source>
         <translation>Impossibile estrarre la voce di archivio %1.</translation>
     </message>
@@ -1014,6 +1010,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>File estratti correttamente in %1</translation>
+    </message>
+    <message>
+        <source>Unable to open epub file. %1 is not unpacked: %2.</source>
+        <translation>Impossibile aprire il file EPUB. %1 non viene decompresso: %2.</translation>
     </message>
 </context>
 <context>
@@ -2837,8 +2837,12 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>I file sorgente del libro sono danneggiati.</translation>
     </message>
     <message>
-        <source>The book&apos;s source is larger than allowed.</source>
-        <translation>I file sorgente del libro superano la dimensione consentita.</translation>
+        <source>The book&apos;s source holds %1, which unpacks to more than %2, the most the program takes of a file of its kind.</source>
+        <translation>I file sorgente del libro contengono %1, che una volta decompresso supera %2, il massimo che il programma accetta per un file di questo tipo.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source unpacks to more than %1 in all.</source>
+        <translation>Una volta decompressi, i file sorgente del libro superano in totale %1.</translation>
     </message>
 </context>
 <context>
@@ -2981,16 +2985,28 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>Estrazione del file %1 non riuscita!</translation>
     </message>
     <message>
-        <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation>Decompressione interrotta: una volta decompresso, %1 supera i %2 byte.</translation>
-    </message>
-    <message>
         <source>File size differs from the archive&apos;s record: </source>
         <translation>La dimensione del file differisce da quella registrata nell&apos;archivio: </translation>
     </message>
     <message>
         <source>Archive entry appears more than once, only its first copy is used: </source>
         <translation>La voce di archivio compare più volte, viene usata solo la prima copia: </translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 unpacks to more than %2 in all.</source>
+        <translation>Decompressione interrotta: una volta decompresso, %1 supera in totale %2.</translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 holds %2, which unpacks to more than %3, the most the program takes of a file of its kind.</source>
+        <translation>Decompressione interrotta: %1 contiene %2, che una volta decompresso supera %3, il massimo che il programma accetta per un file di questo tipo.</translation>
+    </message>
+    <message>
+        <source>its files unpack to more than %1 in all</source>
+        <translation>una volta decompressi, i suoi file superano in totale %1</translation>
+    </message>
+    <message>
+        <source>its entry %1 unpacks to more than %2, the most the program takes of a file of its kind</source>
+        <translation>la sua voce %1 supera %2 una volta decompressa, il massimo che il programma accetta per un file di questo tipo</translation>
     </message>
 </context>
 <context>
@@ -3209,6 +3225,11 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
         <translation>il foglio di stile dei font %1 del libro non può accogliere la sua regola: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), its file, and why the program does not read it.</extracomment>
+        <translation>%1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -3529,8 +3550,31 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1 carica %2: %3</translation>
+        <source>%1 (%2)</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), then its file.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in its markup: %3</source>
+        <extracomment>A page, what it loads, why: the load is in the page&apos;s own markup.</extracomment>
+        <translation>%1 carica %2 nel suo markup: %3</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in the stylesheet %3: %4</source>
+        <extracomment>A page, what it loads, the stylesheet file that loads it, why.</extracomment>
+        <translation>%1 carica %2 nel foglio di stile %3: %4</translation>
+    </message>
+    <message>
+        <source>Take out of a page&apos;s markup what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>È possibile togliere dal markup di una pagina ciò che carica, nella vista HTML, oppure eliminare la pagina nella gestione pagine.</translation>
+    </message>
+    <message>
+        <source>Take out of a stylesheet what it loads, with Edit CSS, which lists the stylesheets of the page shown (its own as Page Specific CSS), or delete the page that links it in the Page Manager.</source>
+        <translation>È possibile togliere da un foglio di stile ciò che carica con Modifica CSS, che elenca i fogli di stile della pagina mostrata (il suo come CSS specifico della pagina), oppure eliminare nella gestione pagine la pagina che lo collega.</translation>
+    </message>
+    <message>
+        <source>Mend a page the program does not show whole in the HTML tab, or delete it in the Page Manager.</source>
+        <translation>È possibile correggere nella vista HTML una pagina che il programma non mostra per intero, oppure eliminarla nella gestione pagine.</translation>
     </message>
 </context>
 <context>

@@ -278,8 +278,8 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
         <translation>このプログラムは次のページを完全には表示せず、本のコンパイラーもそれらをパッケージしないため、本はビルドされませんでした。</translation>
     </message>
     <message>
-        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
-        <translation>HTMLビューでそのページから読み込むものを取り除くか、ページマネージャーでページを削除してください。</translation>
+        <source>Table of contents</source>
+        <translation>目次</translation>
     </message>
 </context>
 <context>
@@ -985,10 +985,6 @@ Your edits are kept in this dialog.</source>
         <translation>アーカイブの項目%1は展開されませんでした：安全な相対ファイル名ではありません。</translation>
     </message>
     <message>
-        <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
-        <translation>EPUBファイルを開けません。%1を展開すると%2バイトを超えます。</translation>
-    </message>
-    <message>
         <source>Archive entry %1 could not be extracted.</source>
         <translation>アーカイブの項目%1を展開できませんでした。</translation>
     </message>
@@ -1007,6 +1003,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>ファイルを%1に展開しました</translation>
+    </message>
+    <message>
+        <source>Unable to open epub file. %1 is not unpacked: %2.</source>
+        <translation>EPUBファイルを開けません。%1は展開されません：%2。</translation>
     </message>
 </context>
 <context>
@@ -2827,8 +2827,12 @@ Your edits are kept in this dialog.</source>
         <translation>本のソースファイルが破損しています。</translation>
     </message>
     <message>
-        <source>The book&apos;s source is larger than allowed.</source>
-        <translation>本のソースファイルが許容サイズを超えています。</translation>
+        <source>The book&apos;s source holds %1, which unpacks to more than %2, the most the program takes of a file of its kind.</source>
+        <translation>本のソースファイルに含まれる%1は展開すると%2を超えます。これはこの種類のファイルとしてプログラムが受け付ける上限です。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source unpacks to more than %1 in all.</source>
+        <translation>本のソースファイルは展開すると合計で%1を超えます。</translation>
     </message>
 </context>
 <context>
@@ -2970,16 +2974,28 @@ Your edits are kept in this dialog.</source>
         <translation>ファイル%1の展開に失敗しました。</translation>
     </message>
     <message>
-        <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation>展開を中止しました：%1を展開すると%2バイトを超えます。</translation>
-    </message>
-    <message>
         <source>File size differs from the archive&apos;s record: </source>
         <translation>ファイルサイズがアーカイブの記録と異なります： </translation>
     </message>
     <message>
         <source>Archive entry appears more than once, only its first copy is used: </source>
         <translation>アーカイブの項目が複数回含まれています。最初の1つだけを使用します： </translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 unpacks to more than %2 in all.</source>
+        <translation>展開を中止しました：%1を展開すると合計で%2を超えます。</translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 holds %2, which unpacks to more than %3, the most the program takes of a file of its kind.</source>
+        <translation>展開を中止しました：%1に含まれる%2は展開すると%3を超えます。これはこの種類のファイルとしてプログラムが受け付ける上限です。</translation>
+    </message>
+    <message>
+        <source>its files unpack to more than %1 in all</source>
+        <translation>展開すると中のファイルが合計で%1を超えます</translation>
+    </message>
+    <message>
+        <source>its entry %1 unpacks to more than %2, the most the program takes of a file of its kind</source>
+        <translation>中の項目%1は展開すると%2を超えます（この種類のファイルとしてプログラムが受け付ける上限です）</translation>
     </message>
 </context>
 <context>
@@ -3194,6 +3210,11 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
         <translation>本のフォントスタイルシート%1にこのルールを追加できません：%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), its file, and why the program does not read it.</extracomment>
+        <translation>%1（%2）：%3</translation>
     </message>
 </context>
 <context>
@@ -3513,8 +3534,31 @@ Your edits are kept in this dialog.</source>
         <translation>%1：%2</translation>
     </message>
     <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1は%2を読み込みます：%3</translation>
+        <source>%1 (%2)</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), then its file.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in its markup: %3</source>
+        <extracomment>A page, what it loads, why: the load is in the page&apos;s own markup.</extracomment>
+        <translation>%1はマークアップで%2を読み込みます：%3</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in the stylesheet %3: %4</source>
+        <extracomment>A page, what it loads, the stylesheet file that loads it, why.</extracomment>
+        <translation>%1はスタイルシート%3で%2を読み込みます：%4</translation>
+    </message>
+    <message>
+        <source>Take out of a page&apos;s markup what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>HTMLビューでページのマークアップから読み込むものを取り除くか、ページマネージャーでページを削除してください。</translation>
+    </message>
+    <message>
+        <source>Take out of a stylesheet what it loads, with Edit CSS, which lists the stylesheets of the page shown (its own as Page Specific CSS), or delete the page that links it in the Page Manager.</source>
+        <translation>「CSSを編集」でスタイルシートから読み込むものを取り除くか（表示中のページのスタイルシートが一覧され、ページ自身のものは「ページ固有のCSS」です）、ページマネージャーでそのスタイルシートを読み込むページを削除してください。</translation>
+    </message>
+    <message>
+        <source>Mend a page the program does not show whole in the HTML tab, or delete it in the Page Manager.</source>
+        <translation>プログラムが全体を表示しないページはHTMLビューで修正するか、ページマネージャーで削除してください。</translation>
     </message>
 </context>
 <context>

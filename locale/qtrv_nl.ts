@@ -278,8 +278,8 @@ Verwijder de pagina die zo&apos;n afbeelding toont in het paginabeheer, of herst
         <translation>Het boek is niet gegenereerd, omdat het programma deze pagina&apos;s niet volledig toont en de boekcompiler ze niet zou verpakken.</translation>
     </message>
     <message>
-        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
-        <translation>Haal in de HTML-weergave uit zo&apos;n pagina weg wat ze laadt, of verwijder de pagina in het paginabeheer.</translation>
+        <source>Table of contents</source>
+        <translation>Inhoudsopgave</translation>
     </message>
 </context>
 <context>
@@ -992,10 +992,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Archiefitem %1 is niet uitgepakt: het is geen veilige relatieve bestandsnaam.</translation>
     </message>
     <message>
-        <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
-        <translation>Kan EPUB-bestand niet openen. Uitgepakt is %1 groter dan %2 bytes.</translation>
-    </message>
-    <message>
         <source>Archive entry %1 could not be extracted.</source>
         <translation>Archiefitem %1 kon niet worden uitgepakt.</translation>
     </message>
@@ -1014,6 +1010,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>Bestanden uitgepakt naar %1</translation>
+    </message>
+    <message>
+        <source>Unable to open epub file. %1 is not unpacked: %2.</source>
+        <translation>Kan EPUB-bestand niet openen. %1 wordt niet uitgepakt: %2.</translation>
     </message>
 </context>
 <context>
@@ -2837,8 +2837,12 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>De bronbestanden van het boek zijn beschadigd.</translation>
     </message>
     <message>
-        <source>The book&apos;s source is larger than allowed.</source>
-        <translation>De bronbestanden van het boek zijn groter dan toegestaan.</translation>
+        <source>The book&apos;s source holds %1, which unpacks to more than %2, the most the program takes of a file of its kind.</source>
+        <translation>De bronbestanden van het boek bevatten %1, dat uitgepakt groter is dan %2, het meeste dat het programma van een bestand van die soort aanneemt.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source unpacks to more than %1 in all.</source>
+        <translation>Uitgepakt zijn de bronbestanden van het boek samen groter dan %1.</translation>
     </message>
 </context>
 <context>
@@ -2981,16 +2985,28 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Uitpakken van bestand %1 mislukt!</translation>
     </message>
     <message>
-        <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation>Uitpakken gestopt: uitgepakt is %1 groter dan %2 bytes.</translation>
-    </message>
-    <message>
         <source>File size differs from the archive&apos;s record: </source>
         <translation>Bestandsgrootte wijkt af van de gegevens in het archief: </translation>
     </message>
     <message>
         <source>Archive entry appears more than once, only its first copy is used: </source>
         <translation>Archiefitem komt meer dan eens voor, alleen het eerste exemplaar wordt gebruikt: </translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 unpacks to more than %2 in all.</source>
+        <translation>Uitpakken gestopt: uitgepakt is %1 samen groter dan %2.</translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 holds %2, which unpacks to more than %3, the most the program takes of a file of its kind.</source>
+        <translation>Uitpakken gestopt: %1 bevat %2, dat uitgepakt groter is dan %3, het meeste dat het programma van een bestand van die soort aanneemt.</translation>
+    </message>
+    <message>
+        <source>its files unpack to more than %1 in all</source>
+        <translation>uitgepakt zijn de bestanden erin samen groter dan %1</translation>
+    </message>
+    <message>
+        <source>its entry %1 unpacks to more than %2, the most the program takes of a file of its kind</source>
+        <translation>het item %1 erin is uitgepakt groter dan %2, het meeste dat het programma van een bestand van die soort aanneemt</translation>
     </message>
 </context>
 <context>
@@ -3209,6 +3225,11 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
         <translation>de lettertypestylesheet %1 van het boek kan de regel ervan niet bevatten: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), its file, and why the program does not read it.</extracomment>
+        <translation>%1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -3529,8 +3550,31 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1 laadt %2: %3</translation>
+        <source>%1 (%2)</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), then its file.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in its markup: %3</source>
+        <extracomment>A page, what it loads, why: the load is in the page&apos;s own markup.</extracomment>
+        <translation>%1 laadt %2 in de eigen markup: %3</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in the stylesheet %3: %4</source>
+        <extracomment>A page, what it loads, the stylesheet file that loads it, why.</extracomment>
+        <translation>%1 laadt %2 in de stylesheet %3: %4</translation>
+    </message>
+    <message>
+        <source>Take out of a page&apos;s markup what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>Haal in de HTML-weergave uit de markup van een pagina weg wat ze laadt, of verwijder de pagina in het paginabeheer.</translation>
+    </message>
+    <message>
+        <source>Take out of a stylesheet what it loads, with Edit CSS, which lists the stylesheets of the page shown (its own as Page Specific CSS), or delete the page that links it in the Page Manager.</source>
+        <translation>Haal met CSS bewerken uit een stylesheet weg wat die laadt (het venster toont de stylesheets van de getoonde pagina, haar eigen als Paginaspecifieke CSS), of verwijder in het paginabeheer de pagina die de stylesheet koppelt.</translation>
+    </message>
+    <message>
+        <source>Mend a page the program does not show whole in the HTML tab, or delete it in the Page Manager.</source>
+        <translation>Herstel in de HTML-weergave een pagina die het programma niet volledig toont, of verwijder haar in het paginabeheer.</translation>
     </message>
 </context>
 <context>

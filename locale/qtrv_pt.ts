@@ -278,8 +278,8 @@ Exclua a página que mostra essa imagem no gerenciador de páginas ou corrija o 
         <translation>O livro não foi gerado porque o programa não mostra estas páginas por inteiro, e o compilador de livros não as empacotaria.</translation>
     </message>
     <message>
-        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
-        <translation>Retire dessa página o que ela carrega, na visualização HTML, ou exclua a página no gerenciador de páginas.</translation>
+        <source>Table of contents</source>
+        <translation>Sumário</translation>
     </message>
 </context>
 <context>
@@ -992,10 +992,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>A entrada %1 do arquivo compactado não foi extraída: não é um nome de arquivo relativo seguro.</translation>
     </message>
     <message>
-        <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
-        <translation>Não é possível abrir o arquivo EPUB. Descompactado, %1 ocupa mais de %2 bytes.</translation>
-    </message>
-    <message>
         <source>Archive entry %1 could not be extracted.</source>
         <translation>Não foi possível extrair a entrada %1 do arquivo compactado.</translation>
     </message>
@@ -1014,6 +1010,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>Arquivos extraídos com sucesso para %1</translation>
+    </message>
+    <message>
+        <source>Unable to open epub file. %1 is not unpacked: %2.</source>
+        <translation>Não é possível abrir o arquivo EPUB. %1 não é descompactado: %2.</translation>
     </message>
 </context>
 <context>
@@ -2837,8 +2837,12 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>Os arquivos de origem do livro estão danificados.</translation>
     </message>
     <message>
-        <source>The book&apos;s source is larger than allowed.</source>
-        <translation>Os arquivos de origem do livro excedem o tamanho permitido.</translation>
+        <source>The book&apos;s source holds %1, which unpacks to more than %2, the most the program takes of a file of its kind.</source>
+        <translation>Os arquivos de origem do livro contêm %1, que descompactado ocupa mais de %2, o máximo que o programa aceita de um arquivo desse tipo.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source unpacks to more than %1 in all.</source>
+        <translation>Descompactados, os arquivos de origem do livro ocupam ao todo mais de %1.</translation>
     </message>
 </context>
 <context>
@@ -2981,16 +2985,28 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>Falha ao extrair o arquivo %1!</translation>
     </message>
     <message>
-        <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation>Descompactação interrompida: descompactado, %1 ocupa mais de %2 bytes.</translation>
-    </message>
-    <message>
         <source>File size differs from the archive&apos;s record: </source>
         <translation>O tamanho do arquivo difere do registrado no arquivo compactado: </translation>
     </message>
     <message>
         <source>Archive entry appears more than once, only its first copy is used: </source>
         <translation>A entrada do arquivo compactado aparece mais de uma vez; apenas a primeira cópia é usada: </translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 unpacks to more than %2 in all.</source>
+        <translation>Descompactação interrompida: descompactado, %1 ocupa ao todo mais de %2.</translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 holds %2, which unpacks to more than %3, the most the program takes of a file of its kind.</source>
+        <translation>Descompactação interrompida: %1 contém %2, que descompactado ocupa mais de %3, o máximo que o programa aceita de um arquivo desse tipo.</translation>
+    </message>
+    <message>
+        <source>its files unpack to more than %1 in all</source>
+        <translation>descompactados, seus arquivos ocupam ao todo mais de %1</translation>
+    </message>
+    <message>
+        <source>its entry %1 unpacks to more than %2, the most the program takes of a file of its kind</source>
+        <translation>sua entrada %1 ocupa mais de %2 descompactada, o máximo que o programa aceita de um arquivo desse tipo</translation>
     </message>
 </context>
 <context>
@@ -3209,6 +3225,11 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
         <translation>a folha de estilo de fontes %1 do livro não comporta a regra dela: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), its file, and why the program does not read it.</extracomment>
+        <translation>%1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -3529,8 +3550,31 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1 carrega %2: %3</translation>
+        <source>%1 (%2)</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), then its file.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in its markup: %3</source>
+        <extracomment>A page, what it loads, why: the load is in the page&apos;s own markup.</extracomment>
+        <translation>%1 carrega %2 em sua marcação: %3</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in the stylesheet %3: %4</source>
+        <extracomment>A page, what it loads, the stylesheet file that loads it, why.</extracomment>
+        <translation>%1 carrega %2 na folha de estilo %3: %4</translation>
+    </message>
+    <message>
+        <source>Take out of a page&apos;s markup what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>Retire da marcação de uma página o que ela carrega, na visualização HTML, ou exclua a página no gerenciador de páginas.</translation>
+    </message>
+    <message>
+        <source>Take out of a stylesheet what it loads, with Edit CSS, which lists the stylesheets of the page shown (its own as Page Specific CSS), or delete the page that links it in the Page Manager.</source>
+        <translation>Retire de uma folha de estilo o que ela carrega com Editar CSS, que lista as folhas de estilo da página mostrada (a própria como CSS específico da página), ou exclua no gerenciador de páginas a página que a vincula.</translation>
+    </message>
+    <message>
+        <source>Mend a page the program does not show whole in the HTML tab, or delete it in the Page Manager.</source>
+        <translation>Corrija na visualização HTML uma página que o programa não mostra por inteiro, ou exclua-a no gerenciador de páginas.</translation>
     </message>
 </context>
 <context>

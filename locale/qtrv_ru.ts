@@ -278,8 +278,8 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
         <translation>Книга не собрана, потому что программа не показывает эти страницы целиком и компилятор книг не стал бы их упаковывать.</translation>
     </message>
     <message>
-        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
-        <translation>Уберите из такой страницы то, что она загружает, в режиме просмотра HTML, или удалите страницу в менеджере страниц.</translation>
+        <source>Table of contents</source>
+        <translation>Оглавление</translation>
     </message>
 </context>
 <context>
@@ -999,10 +999,6 @@ Your edits are kept in this dialog.</source>
         <translation>Элемент архива %1 не извлечён: это небезопасное относительное имя файла.</translation>
     </message>
     <message>
-        <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
-        <translation>Не удаётся открыть файл EPUB. После распаковки %1 займёт больше %2 байт.</translation>
-    </message>
-    <message>
         <source>Archive entry %1 could not be extracted.</source>
         <translation>Не удалось извлечь элемент архива %1.</translation>
     </message>
@@ -1021,6 +1017,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>Файлы извлечены в %1</translation>
+    </message>
+    <message>
+        <source>Unable to open epub file. %1 is not unpacked: %2.</source>
+        <translation>Не удаётся открыть файл EPUB. %1 не распаковывается: %2.</translation>
     </message>
 </context>
 <context>
@@ -2847,8 +2847,12 @@ Your edits are kept in this dialog.</source>
         <translation>Исходные файлы книги повреждены.</translation>
     </message>
     <message>
-        <source>The book&apos;s source is larger than allowed.</source>
-        <translation>Исходные файлы книги превышают допустимый размер.</translation>
+        <source>The book&apos;s source holds %1, which unpacks to more than %2, the most the program takes of a file of its kind.</source>
+        <translation>Исходные файлы книги содержат %1, который после распаковки займёт больше %2, предела программы для файла такого вида.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source unpacks to more than %1 in all.</source>
+        <translation>После распаковки исходные файлы книги займут в сумме больше %1.</translation>
     </message>
 </context>
 <context>
@@ -2992,16 +2996,28 @@ Your edits are kept in this dialog.</source>
         <translation>Не удалось извлечь файл %1!</translation>
     </message>
     <message>
-        <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation>Распаковка остановлена: после распаковки %1 займёт больше %2 байт.</translation>
-    </message>
-    <message>
         <source>File size differs from the archive&apos;s record: </source>
         <translation>Размер файла не совпадает с записью в архиве: </translation>
     </message>
     <message>
         <source>Archive entry appears more than once, only its first copy is used: </source>
         <translation>Элемент архива встречается несколько раз, используется только первая копия: </translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 unpacks to more than %2 in all.</source>
+        <translation>Распаковка остановлена: после распаковки %1 займёт в сумме больше %2.</translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 holds %2, which unpacks to more than %3, the most the program takes of a file of its kind.</source>
+        <translation>Распаковка остановлена: %1 содержит %2, который после распаковки займёт больше %3, предела программы для файла такого вида.</translation>
+    </message>
+    <message>
+        <source>its files unpack to more than %1 in all</source>
+        <translation>после распаковки его файлы займут в сумме больше %1</translation>
+    </message>
+    <message>
+        <source>its entry %1 unpacks to more than %2, the most the program takes of a file of its kind</source>
+        <translation>его элемент %1 после распаковки займёт больше %2, предела программы для файла такого вида</translation>
     </message>
 </context>
 <context>
@@ -3224,6 +3240,11 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
         <translation>таблица стилей шрифтов книги %1 не может принять его правило: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), its file, and why the program does not read it.</extracomment>
+        <translation>%1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -3545,8 +3566,31 @@ Your edits are kept in this dialog.</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1 загружает %2: %3</translation>
+        <source>%1 (%2)</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), then its file.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in its markup: %3</source>
+        <extracomment>A page, what it loads, why: the load is in the page&apos;s own markup.</extracomment>
+        <translation>%1 загружает %2 в своей разметке: %3</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in the stylesheet %3: %4</source>
+        <extracomment>A page, what it loads, the stylesheet file that loads it, why.</extracomment>
+        <translation>%1 загружает %2 в таблице стилей %3: %4</translation>
+    </message>
+    <message>
+        <source>Take out of a page&apos;s markup what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>Уберите из разметки страницы то, что она загружает, в режиме просмотра HTML, или удалите страницу в менеджере страниц.</translation>
+    </message>
+    <message>
+        <source>Take out of a stylesheet what it loads, with Edit CSS, which lists the stylesheets of the page shown (its own as Page Specific CSS), or delete the page that links it in the Page Manager.</source>
+        <translation>Уберите из таблицы стилей то, что она загружает, командой «Изменить CSS», которая показывает таблицы стилей открытой страницы (её собственную как «CSS для страницы»), или удалите в менеджере страниц страницу, которая её подключает.</translation>
+    </message>
+    <message>
+        <source>Mend a page the program does not show whole in the HTML tab, or delete it in the Page Manager.</source>
+        <translation>Исправьте в режиме просмотра HTML страницу, которую программа не показывает целиком, или удалите её в менеджере страниц.</translation>
     </message>
 </context>
 <context>

@@ -278,8 +278,8 @@ Delete the page that shows such a picture in the Page Manager, or mend the pictu
         <translation>图书未生成，因为本程序不会完整显示以下页面，图书编译器也不会打包它们。</translation>
     </message>
     <message>
-        <source>Take out of such a page what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
-        <translation>请在HTML视图中从这样的页面里去掉它加载的内容，或在页面管理器中删除该页面。</translation>
+        <source>Table of contents</source>
+        <translation>目录</translation>
     </message>
 </context>
 <context>
@@ -985,10 +985,6 @@ Your edits are kept in this dialog.</source>
         <translation>未解压归档条目%1：它不是安全的相对文件名。</translation>
     </message>
     <message>
-        <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
-        <translation>无法打开EPUB文件。%1解压后超过%2字节。</translation>
-    </message>
-    <message>
         <source>Archive entry %1 could not be extracted.</source>
         <translation>无法解压归档条目%1。</translation>
     </message>
@@ -1007,6 +1003,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>文件已成功解压到%1</translation>
+    </message>
+    <message>
+        <source>Unable to open epub file. %1 is not unpacked: %2.</source>
+        <translation>无法打开EPUB文件。%1未解压：%2。</translation>
     </message>
 </context>
 <context>
@@ -2827,8 +2827,12 @@ Your edits are kept in this dialog.</source>
         <translation>图书的源文件已损坏。</translation>
     </message>
     <message>
-        <source>The book&apos;s source is larger than allowed.</source>
-        <translation>图书的源文件超出允许的大小。</translation>
+        <source>The book&apos;s source holds %1, which unpacks to more than %2, the most the program takes of a file of its kind.</source>
+        <translation>图书的源文件包含%1，其解压后超过%2，这是程序对该类文件接受的上限。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source unpacks to more than %1 in all.</source>
+        <translation>图书的源文件解压后总计超过%1。</translation>
     </message>
 </context>
 <context>
@@ -2970,16 +2974,28 @@ Your edits are kept in this dialog.</source>
         <translation>解压文件%1失败！</translation>
     </message>
     <message>
-        <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation>已停止解压：%1解压后超过%2字节。</translation>
-    </message>
-    <message>
         <source>File size differs from the archive&apos;s record: </source>
         <translation>文件大小与归档中的记录不一致： </translation>
     </message>
     <message>
         <source>Archive entry appears more than once, only its first copy is used: </source>
         <translation>归档条目出现多次，仅使用第一份： </translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 unpacks to more than %2 in all.</source>
+        <translation>已停止解压：%1解压后总计超过%2。</translation>
+    </message>
+    <message>
+        <source>Unpacking stopped: %1 holds %2, which unpacks to more than %3, the most the program takes of a file of its kind.</source>
+        <translation>已停止解压：%1包含%2，其解压后超过%3，这是程序对该类文件接受的上限。</translation>
+    </message>
+    <message>
+        <source>its files unpack to more than %1 in all</source>
+        <translation>其中的文件解压后总计超过%1</translation>
+    </message>
+    <message>
+        <source>its entry %1 unpacks to more than %2, the most the program takes of a file of its kind</source>
+        <translation>其中的条目%1解压后超过%2，这是程序对该类文件接受的上限</translation>
     </message>
 </context>
 <context>
@@ -3194,6 +3210,11 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>the book&apos;s font stylesheet %1 cannot take its rule: %2</source>
         <translation>图书的字体样式表%1无法容纳其规则：%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), its file, and why the program does not read it.</extracomment>
+        <translation>%1（%2）：%3</translation>
     </message>
 </context>
 <context>
@@ -3513,8 +3534,31 @@ Your edits are kept in this dialog.</source>
         <translation>%1：%2</translation>
     </message>
     <message>
-        <source>%1 loads %2: %3</source>
-        <translation>%1加载%2：%3</translation>
+        <source>%1 (%2)</source>
+        <extracomment>A page of the book by the name the page list shows (&quot;Page-2&quot;), then its file.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in its markup: %3</source>
+        <extracomment>A page, what it loads, why: the load is in the page&apos;s own markup.</extracomment>
+        <translation>%1在其标记中加载%2：%3</translation>
+    </message>
+    <message>
+        <source>%1 loads %2 in the stylesheet %3: %4</source>
+        <extracomment>A page, what it loads, the stylesheet file that loads it, why.</extracomment>
+        <translation>%1在样式表%3中加载%2：%4</translation>
+    </message>
+    <message>
+        <source>Take out of a page&apos;s markup what it loads, in the HTML tab, or delete the page in the Page Manager.</source>
+        <translation>请在HTML视图中从页面的标记里去掉它加载的内容，或在页面管理器中删除该页面。</translation>
+    </message>
+    <message>
+        <source>Take out of a stylesheet what it loads, with Edit CSS, which lists the stylesheets of the page shown (its own as Page Specific CSS), or delete the page that links it in the Page Manager.</source>
+        <translation>请用“编辑CSS”从样式表中去掉它加载的内容（其中列出当前页面的样式表，页面自身的样式表为“页面专用CSS”），或在页面管理器中删除链接该样式表的页面。</translation>
+    </message>
+    <message>
+        <source>Mend a page the program does not show whole in the HTML tab, or delete it in the Page Manager.</source>
+        <translation>请在HTML视图中修正程序未完整显示的页面，或在页面管理器中删除该页面。</translation>
     </message>
 </context>
 <context>

@@ -970,8 +970,15 @@ QStringList FixedLayoutBook::unreadPageFiles() const
     const QDir folder(bookFolder);
     for (const Page* page : pages) {
         const QString reason = unreadReason(page);
-        if (!reason.isEmpty())
-            files << unreadLine(folder, page->getHTMLPath(), reason);
+        if (reason.isEmpty())
+            continue;
+        // By the name the page list shows, which the author deletes it by, its file beside.
+        const QString file = QDir::toNativeSeparators(folder.relativeFilePath(page->getHTMLPath()));
+        const QString name = page->getName();
+        //: A page of the book by the name the page list shows ("Page-2"), its file, and why
+        //: the program does not read it.
+        files << (name.isEmpty() ? QStringLiteral("%1: %2").arg(file, reason)
+                                 : tr("%1 (%2): %3").arg(name, file, reason));
     }
     return files;
 }

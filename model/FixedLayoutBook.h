@@ -189,7 +189,8 @@ public:
     void keepPageUnread(const QString& htmlPath, const QString& href, const QString& reason);
     // What keeps the book from being compiled as it is: each file of it that the program does
     // not read, as "file: reason" lines, the file relative to the book folder: its unread
-    // pages, which the author may delete or mend; the pictures its pages' sides show that it
+    // pages, each by the name the page list shows with its file ("Page-2 (html/Page-1.html):
+    // reason"), which the author may delete or mend; the pictures its pages' sides show that it
     // does not read, each once with the pages that show it by their names in the page list
     // ("file on Page-2, Page-5: reason"), whose pages she may delete or whose files she mends
     // (pages not read yet are read for it); and its template and font stylesheets when they

@@ -1,11 +1,13 @@
 #include "package/ArchiveUtils.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "foundation/FileLimits.h"
+
 #include <QRegularExpression>
 
+#include <atomic>
+
 const qint64 ArchiveUtils::MAX_EXTRACTED_BYTES = Q_INT64_C(4) * 1024 * 1024 * 1024;
-const qint64 ArchiveUtils::MAX_EXPANSION_RATIO = 100;
+const qint64 ArchiveUtils::MAX_ENTRY_BYTES = FileLimits::PICTURE_BYTES;
 
 namespace {
 // Host systems of the zip "version made by" field whose attributes carry a Unix file mode.
@@ -13,6 +15,10 @@ const quint32 HOST_UNIX = 3;
 const quint32 HOST_DARWIN = 19;
 const quint32 MODE_TYPE_MASK = 0170000;
 const quint32 MODE_SYMLINK = 0120000;
+
+#ifdef STORIOLA_WITH_TESTS
+std::atomic<qint64> s_totalLimit { 0 };
+#endif
 } // namespace
 
 bool ArchiveUtils::isSafeEntryName(const QString& name)
@@ -38,11 +44,18 @@ bool ArchiveUtils::isSymbolicLink(quint32 versionMadeBy, quint32 externalAttribu
     return ((externalAttributes >> 16) & MODE_TYPE_MASK) == MODE_SYMLINK;
 }
 
-qint64 ArchiveUtils::extractionLimit(qint64 archiveSize)
+qint64 ArchiveUtils::totalLimit()
 {
-    if (archiveSize <= 0)
-        return 0;
-    if (archiveSize > MAX_EXTRACTED_BYTES / MAX_EXPANSION_RATIO)
-        return MAX_EXTRACTED_BYTES;
-    return archiveSize * MAX_EXPANSION_RATIO;
+#ifdef STORIOLA_WITH_TESTS
+    if (const qint64 lowered = s_totalLimit.load())
+        return lowered;
+#endif
+    return MAX_EXTRACTED_BYTES;
 }
+
+#ifdef STORIOLA_WITH_TESTS
+void ArchiveUtils::setTotalLimit(qint64 bytes)
+{
+    s_totalLimit.store(qMax<qint64>(0, bytes));
+}
+#endif

@@ -40,6 +40,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTimer>
 #include <QWebSettings>
@@ -769,14 +770,19 @@ QString BookController::unreadFilesRefusal() const
 
 bool BookController::checkPageLoads(QString* refusal)
 {
-    QStringList pages;
-    for (unsigned i = 0; i < unsigned(m_book->getPageCount()); ++i)
-        pages << m_book->getPage(i)->getHTMLPath();
+    // Each page by the name the page list shows, so that the author finds the page named.
+    QList<Velbin::PageLoadsCheck::Item> pages;
+    QSet<QString> files;
+    for (unsigned i = 0; i < unsigned(m_book->getPageCount()); ++i) {
+        const Page* page = m_book->getPage(i);
+        pages.append({ page->getHTMLPath(), page->getName() });
+        files.insert(page->getHTMLPath());
+    }
     // The table of contents is read as a page is, whether the spine lists it or not.
     if (TOCDocument* toc = m_book->getTocDocument()) {
         const QString tocPage = toc->getTocPagePath();
-        if (!tocPage.isEmpty() && !pages.contains(tocPage) && QFileInfo(tocPage).isFile())
-            pages << tocPage;
+        if (!tocPage.isEmpty() && !files.contains(tocPage) && QFileInfo(tocPage).isFile())
+            pages.append({ tocPage, tr("Table of contents") });
     }
     Velbin::PageLoadsCheck check(m_book->getBookFolder(), pages);
     auto busy = BusyRunner::dialog(tr("Please Wait. Building your book."));
@@ -799,8 +805,7 @@ bool BookController::checkPageLoads(QString* refusal)
     *refusal = tr("The book was not built, because the program does not show these pages "
                   "whole, and the book compiler would not pack them.")
         + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
-        + tr("Take out of such a page what it loads, in the HTML tab, or delete the page in the "
-             "Page Manager.");
+        + check.advice();
     return true;
 }
 

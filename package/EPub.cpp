@@ -189,7 +189,7 @@ bool EPub::extractionLimitExceeded() const
     return m_unzip->limitExceeded();
 }
 
-qint64 EPub::extractionLimit() const
+QString EPub::extractionLimitClause() const
 {
-    return m_unzip->extractionLimit();
+    return m_unzip->limitClause();
 }

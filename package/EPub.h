@@ -35,9 +35,10 @@ public:
     // The entries the book cannot do without: its OPF and the manifest items it names, as
     // entry names. Looks the OPF up (getOPFPath) and reads it from the output folder.
     QStringList neededEntries();
-    // True when unpacking stopped because the archive unpacks to too many bytes.
+    // True when unpacking stopped because an entry or the archive unpacks to too many bytes;
+    // extractionLimitClause() says which, as a clause for a message.
     bool extractionLimitExceeded() const;
-    qint64 extractionLimit() const;
+    QString extractionLimitClause() const;
 
 signals:
     // What the author is told, in plain text: the names in it come from the archive, and the

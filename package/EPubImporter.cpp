@@ -16,9 +16,8 @@ const QString EPubImporter::IMPORT_UNSAFE_ENTRY_MSG
     = QStringLiteral(QT_TRANSLATE_NOOP("EPubImporter",
         "Archive entry %1 was not extracted: it is not a safe "
         "relative file name."));
-const QString EPubImporter::IMPORT_TOO_LARGE_MSG = QStringLiteral(QT_TRANSLATE_NOOP("EPubImporter",
-    "Unable to open epub file. %1 unpacks to more than %2 "
-    "bytes."));
+const QString EPubImporter::IMPORT_TOO_LARGE_MSG = QStringLiteral(
+    QT_TRANSLATE_NOOP("EPubImporter", "Unable to open epub file. %1 is not unpacked: %2."));
 
 const QString EPubImporter::IMPORT_FAILED_ENTRY_MSG
     = QStringLiteral(QT_TRANSLATE_NOOP("EPubImporter", "Archive entry %1 could not be extracted."));
@@ -58,8 +57,8 @@ EPub* EPubImporter::importEPub(const QString& epubPath, const QString& outputFol
     epub->close();
     reportSkippedEntries(epub);
     if (epub->extractionLimitExceeded()) {
-        const QString limit = QString::number(epub->extractionLimit());
-        emit emitConsoleMessage(translated(IMPORT_TOO_LARGE_MSG).arg(epubPath, limit));
+        emit emitConsoleMessage(
+            translated(IMPORT_TOO_LARGE_MSG).arg(epubPath, epub->extractionLimitClause()));
         logger().error(QStringLiteral("ePub file exceeds the extraction limit."));
         delete epub;
         return nullptr;

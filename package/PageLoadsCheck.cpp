@@ -11,7 +11,7 @@ WQ_DECLARE_LOGGER("BookController.PageLoadsCheck")
 
 namespace Velbin {
 
-PageLoadsCheck::PageLoadsCheck(const QString& bookFolder, const QStringList& pages, QObject* parent)
+PageLoadsCheck::PageLoadsCheck(const QString& bookFolder, const QList<Item>& pages, QObject* parent)
     : QObject(parent)
     , m_bookFolder(bookFolder)
     , m_pages(pages)
@@ -50,24 +50,57 @@ void PageLoadsCheck::turn()
         return;
     }
     const QDir book(m_bookFolder);
+    const auto shown = [&book](const QString& file) {
+        return QDir::toNativeSeparators(book.relativeFilePath(file));
+    };
     const QDeadlineTimer deadline(STEP_MS);
     do {
-        const QString& page = m_pages.at(m_checked++);
-        for (const PageCheck::Problem& problem : PageCheck::of(m_bookFolder, page)) {
-            const QString name = QDir::toNativeSeparators(book.relativeFilePath(page));
+        const Item& page = m_pages.at(m_checked++);
+        // The page as the page list names it, its file beside: the file's own number is
+        // not the one the list shows (a book's first page is in "Page-0.html").
+        //: A page of the book by the name the page list shows ("Page-2"), then its file.
+        const QString name = page.name.isEmpty() ? shown(page.file)
+                                                 : tr("%1 (%2)").arg(page.name, shown(page.file));
+        for (const PageCheck::Problem& problem : PageCheck::of(m_bookFolder, page.file)) {
+            const QString why = problem.why.text();
             if (problem.loaded.isEmpty()) {
-                m_lines << tr("%1: %2").arg(name, problem.why.text());
+                m_ofPage = true;
+                m_lines << tr("%1: %2").arg(name, why);
+                continue;
+            }
+            const QString loaded
+                = QFileInfo(problem.loaded).isAbsolute() ? shown(problem.loaded) : problem.loaded;
+            if (problem.in.isEmpty() || problem.in == page.file) {
+                m_inMarkup = true;
+                //: A page, what it loads, why: the load is in the page's own markup.
+                m_lines << tr("%1 loads %2 in its markup: %3").arg(name, loaded, why);
             } else {
-                const QString loaded = QFileInfo(problem.loaded).isAbsolute()
-                    ? QDir::toNativeSeparators(book.relativeFilePath(problem.loaded))
-                    : problem.loaded;
-                m_lines << tr("%1 loads %2: %3").arg(name, loaded, problem.why.text());
+                m_inStyleSheet = true;
+                //: A page, what it loads, the stylesheet file that loads it, why.
+                m_lines << tr("%1 loads %2 in the stylesheet %3: %4")
+                               .arg(name, loaded, shown(problem.in), why);
             }
         }
     } while (m_checked < count && !deadline.hasExpired());
     emit progress(m_checked, count);
     // The end is a turn of its own, so that the last pages' progress is shown first.
     m_nextTurn.start(0);
+}
+
+QString PageLoadsCheck::advice() const
+{
+    QStringList advice;
+    if (m_inMarkup)
+        advice << tr("Take out of a page's markup what it loads, in the HTML tab, or delete "
+                     "the page in the Page Manager.");
+    if (m_inStyleSheet)
+        advice << tr("Take out of a stylesheet what it loads, with Edit CSS, which lists the "
+                     "stylesheets of the page shown (its own as Page Specific CSS), or delete "
+                     "the page that links it in the Page Manager.");
+    if (m_ofPage)
+        advice << tr("Mend a page the program does not show whole in the HTML tab, or delete "
+                     "it in the Page Manager.");
+    return advice.join(QLatin1Char(' '));
 }
 
 void PageLoadsCheck::finish(bool complete)

@@ -1,8 +1,10 @@
 #include "package/UnzipWrapper.h"
 #include "foundation/PathUtils.h"
 
+#include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
 #include "package/ArchiveUtils.h"
+#include "package/UnpackedEntry.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,8 +43,11 @@ const char* const SIZE_MISMATCH
     = QT_TRANSLATE_NOOP("UnzipWrapper", "File size differs from the archive's record: ");
 const char* const DUPLICATE_ENTRY = QT_TRANSLATE_NOOP(
     "UnzipWrapper", "Archive entry appears more than once, only its first copy is used: ");
-const char* const LIMIT_EXCEEDED
-    = QT_TRANSLATE_NOOP("UnzipWrapper", "Unpacking stopped: %1 unpacks to more than %2 bytes.");
+const char* const TOTAL_EXCEEDED
+    = QT_TRANSLATE_NOOP("UnzipWrapper", "Unpacking stopped: %1 unpacks to more than %2 in all.");
+const char* const ENTRY_EXCEEDED = QT_TRANSLATE_NOOP("UnzipWrapper",
+    "Unpacking stopped: %1 holds %2, which unpacks to more than %3, the most the program "
+    "takes of a file of its kind.");
 
 unzFile handleOf(void* handle)
 {
@@ -171,12 +176,21 @@ QDir UnzipWrapper::extractAll(const QString& outputFolder)
     const QStringList entries = list();
     QDir().mkpath(outputFolder);
     const QDir output(outputFolder);
+    // What the archive records is enough to refuse it before anything is unpacked, never to
+    // let it through: the bytes are counted again as they are inflated. No entry's kind is
+    // known yet, so each may say it holds as much as a file of the largest kind.
     const qint64 budget = extractionLimit();
     qint64 declared = 0;
-    for (const QString& entry : entries)
-        declared += qint64(qMin<quint64>(m_positions.value(entry).size, quint64(budget) + 1));
+    for (const QString& entry : entries) {
+        const quint64 size = m_positions.value(entry).size;
+        if (size > quint64(ArchiveUtils::MAX_ENTRY_BYTES)) {
+            reportLimitExceeded(entry, ArchiveUtils::MAX_ENTRY_BYTES);
+            return output;
+        }
+        declared += qint64(size);
+    }
     if (declared > budget) {
-        reportLimitExceeded();
+        reportLimitExceeded(QString(), budget);
         return output;
     }
     // Inflating is most of the time of opening a large book: the files of a large archive are
@@ -209,7 +223,9 @@ void UnzipWrapper::extractInTurn(const QStringList& entries, const QString& outp
         const QString parent = QFileInfo(target).absolutePath();
         if (!QFileInfo(parent).isDir() && !QDir().mkpath(parent))
             report(PARENT_FAILED, parent);
-        if (extractEntry(reader, entry, outputFolder) != 0) {
+        // An entry that met a limit stops the archive, which is refused whole: it is told so,
+        // not as an entry that failed.
+        if (extractEntry(reader, entry, outputFolder) != 0 && !m_limitExceeded) {
             report(EXTRACT_FAILED, entry, QString());
             m_failed << entry;
         }
@@ -294,12 +310,14 @@ bool UnzipWrapper::extractInParallel(
         const QString& entry = entries.at(i);
         for (const Note& note : qAsConst(notes.at(i))) {
             if (!note.text)
-                reportLimitExceeded();
+                reportLimitExceeded(note.first, note.second.toLongLong());
             else if (note.second.isNull())
                 report(note.text, note.first);
             else
                 report(note.text, note.first, note.second);
         }
+        if (m_limitExceeded)
+            break;
         if (results.at(i) != 0) {
             if (entry.endsWith(QLatin1Char('/')))
                 report(FOLDER_FAILED, entry, outputFolder);
@@ -307,8 +325,6 @@ bool UnzipWrapper::extractInParallel(
                 report(EXTRACT_FAILED, entry, QString());
             m_failed << entry;
         }
-        if (m_limitExceeded)
-            break;
     }
     return true;
 }
@@ -317,7 +333,19 @@ qint64 UnzipWrapper::extractionLimit() const
 {
     if (m_extractionLimit > 0)
         return m_extractionLimit;
-    return ArchiveUtils::extractionLimit(QFileInfo(m_archivePath).size());
+    return ArchiveUtils::totalLimit();
+}
+
+QString UnzipWrapper::limitClause() const
+{
+    if (!m_limitExceeded)
+        return QString();
+    if (m_limitEntry.isEmpty())
+        return tr("its files unpack to more than %1 in all")
+            .arg(FileLimits::sizeText(m_limitBytes));
+    return tr("its entry %1 unpacks to more than %2, the most the program takes of a file of "
+              "its kind")
+        .arg(ArchiveUtils::displayName(m_limitEntry), FileLimits::sizeText(m_limitBytes));
 }
 
 int UnzipWrapper::extractEntry(
@@ -379,6 +407,7 @@ int UnzipWrapper::copyCurrentData(
 {
     const unzFile handle = handleOf(reader.handle);
     QByteArray buffer(COPY_BUFFER_SIZE, '\0');
+    UnpackedEntry unpacked;
     quint64 written = 0;
     for (;;) {
         const int count = unzReadCurrentFile(handle, buffer.data(), unsigned(buffer.size()));
@@ -389,10 +418,15 @@ int UnzipWrapper::copyCurrentData(
             unzCloseCurrentFile(handle);
             return 1;
         }
+        if (!unpacked.take(buffer.constData(), count)) {
+            unzCloseCurrentFile(handle);
+            noteLimitExceeded(reader, entryName, unpacked.limit());
+            return 1;
+        }
         // Taken whole or not at all: workers share the budget.
         if (reader.budget->fetch_sub(count) < count) {
             unzCloseCurrentFile(handle);
-            noteLimitExceeded(reader);
+            noteLimitExceeded(reader, QString(), extractionLimit());
             return 1;
         }
         written += quint64(count);
@@ -430,22 +464,34 @@ void UnzipWrapper::note(const Reader& reader, const char* text, const QString& a
         report(text, argument);
 }
 
-void UnzipWrapper::noteLimitExceeded(const Reader& reader)
+void UnzipWrapper::noteLimitExceeded(const Reader& reader, const QString& entryName, qint64 limit)
 {
     reader.stop->store(true);
     if (reader.notes)
-        *reader.notes << Note {};
+        *reader.notes << Note { nullptr, entryName, QString::number(limit) };
     else
-        reportLimitExceeded();
+        reportLimitExceeded(entryName, limit);
 }
 
-void UnzipWrapper::reportLimitExceeded()
+void UnzipWrapper::reportLimitExceeded(const QString& entryName, qint64 limit)
 {
     m_limitExceeded = true;
-    const QString limit = QString::number(extractionLimit());
-    logger().error(QStringLiteral("Unpacking stopped: %1 unpacks to more than %2 bytes.")
-                       .arg(m_archivePath, limit));
-    emit emitConsoleMessage(tr(LIMIT_EXCEEDED).arg(m_archivePath, limit));
+    m_limitEntry = entryName;
+    m_limitBytes = limit;
+    const QString size = FileLimits::sizeText(limit);
+    if (entryName.isEmpty()) {
+        logger().error(QStringLiteral("Unpacking stopped: %1 unpacks to more than %2 bytes in all.")
+                           .arg(m_archivePath)
+                           .arg(limit));
+        emit emitConsoleMessage(tr(TOTAL_EXCEEDED).arg(m_archivePath, size));
+        return;
+    }
+    const QString name = ArchiveUtils::displayName(entryName);
+    logger().error(QStringLiteral("Unpacking stopped: %1 holds %2, which unpacks to more than %3 "
+                                  "bytes.")
+                       .arg(m_archivePath, name)
+                       .arg(limit));
+    emit emitConsoleMessage(tr(ENTRY_EXCEEDED).arg(m_archivePath, name, size));
 }
 
 void UnzipWrapper::report(const char* text, const QString& argument)

@@ -15,8 +15,10 @@
 // reported once, when the archive is first listed, and so are names stored twice. An entry
 // that cannot be written in full (damaged data, a checksum or size that does not match its
 // record, a method the library cannot unpack, a name the file system refuses) is reported
-// and leaves no file behind. Unpacking stops when the archive grows past its extraction
-// limit, which keeps a small hostile archive from filling the disk.
+// and leaves no file behind. Unpacking stops when an entry unpacks to more than a file of its
+// kind may hold (UnpackedEntry), or the archive to more than its extraction limit in all
+// (ArchiveUtils::totalLimit), counted on the bytes as they are inflated: a small hostile
+// archive does not fill the disk.
 class UnzipWrapper : public QObject
 {
     Q_OBJECT
@@ -42,9 +44,11 @@ public:
     QStringList duplicateEntries() const { return m_duplicates; }
     // The entries that extractAll() could not write in full; none of them is left on disk.
     QStringList failedEntries() const { return m_failed; }
-    // True once an extraction stopped because the archive unpacked to too many bytes.
+    // True once an extraction stopped because an entry or the archive unpacked to too many
+    // bytes; limitClause() says which, as a clause for a message, in the interface language.
     bool limitExceeded() const { return m_limitExceeded; }
-    // Bytes the archive may unpack to; 0 or less: the rule of ArchiveUtils::extractionLimit.
+    QString limitClause() const;
+    // Bytes the archive may unpack to in all; 0 or less: ArchiveUtils::totalLimit().
     void setExtractionLimit(qint64 bytes) { m_extractionLimit = bytes; }
     qint64 extractionLimit() const;
 
@@ -70,7 +74,8 @@ private:
     };
 
     // What one extraction has to say, told by the thread that called extractAll() in the
-    // order of the entries; text is null for the extraction limit.
+    // order of the entries; text is null for a limit passed, first then names the entry
+    // (empty for the archive's total) and second the limit in bytes.
     struct Note
     {
         const char* text = nullptr;
@@ -98,8 +103,8 @@ private:
     int copyCurrentData(
         const Reader& reader, const QString& entryName, QFile& output, const EntryRecord& record);
     void note(const Reader& reader, const char* text, const QString& argument);
-    void noteLimitExceeded(const Reader& reader);
-    void reportLimitExceeded();
+    void noteLimitExceeded(const Reader& reader, const QString& entryName, qint64 limit);
+    void reportLimitExceeded(const QString& entryName, qint64 limit);
     void report(const char* text, const QString& argument);
     void report(const char* text, const QString& first, const QString& second);
 
@@ -113,6 +118,10 @@ private:
     bool m_emptyArchive = false;
     bool m_listed = false;
     bool m_limitExceeded = false;
+    // The entry that passed its limit, empty where the archive passed its total, and that
+    // limit.
+    QString m_limitEntry;
+    qint64 m_limitBytes = 0;
     qint64 m_extractionLimit = 0;
 };
 

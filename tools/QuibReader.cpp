@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -46,7 +45,6 @@ QuibReader::~QuibReader()
 
 bool QuibReader::open()
 {
-    m_limit = ArchiveUtils::extractionLimit(QFileInfo(m_path).size());
     m_handle = unzOpen64(QFile::encodeName(m_path).constData());
     if (!m_handle) {
         m_error = QStringLiteral("%1 is not a Quib book: it is no zip archive.").arg(m_path);
@@ -107,14 +105,15 @@ QList<QStringList> QuibReader::pageImages() const
 
 bool QuibReader::copyEntry(const QString& name, QIODevice* output)
 {
-    return locate(name) && copyCurrent(output, m_limit);
+    // The source archive, which holds the whole book: no more than a book may unpack to.
+    return locate(name) && copyCurrent(output, ArchiveUtils::totalLimit());
 }
 
 QByteArray QuibReader::readEntry(const QString& name, qint64 maxSize)
 {
     QBuffer content;
     content.open(QIODevice::WriteOnly);
-    if (!locate(name) || !copyCurrent(&content, qMin(maxSize, m_limit)))
+    if (!locate(name) || !copyCurrent(&content, qMin(maxSize, ArchiveUtils::MAX_ENTRY_BYTES)))
         return QByteArray();
     return content.data();
 }

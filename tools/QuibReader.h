@@ -8,7 +8,10 @@
 class QIODevice;
 
 // Reads a Quib container (see QuibFormat.h): checks that a file is one, reads its manifest
-// and copies single entries out, never more bytes than the archive's extraction limit.
+// and copies single entries out, each no larger than its kind may be, counted as it is
+// inflated: the source archive no more than a book may unpack to (ArchiveUtils::totalLimit),
+// any other entry no more than the reader asks for and never more than a file of the largest
+// kind (ArchiveUtils::MAX_ENTRY_BYTES).
 class QuibReader
 {
 public:
@@ -30,8 +33,11 @@ public:
     // The size an entry says it unpacks to, as its archive records it (a reading stops at
     // what it really holds); -1 when it is missing or unsafe.
     qint64 entrySize(const QString& name);
-    // Copies an entry into output; false when it is missing, unsafe or larger than allowed.
+    // Copies the source archive's entry into output; false when it is missing, unsafe or
+    // larger than allowed.
     bool copyEntry(const QString& name, QIODevice* output);
+    // An entry read as the kind whose limit is maxSize; empty when it is missing, unsafe or
+    // larger.
     QByteArray readEntry(const QString& name, qint64 maxSize);
 
 private:
@@ -43,7 +49,6 @@ private:
     void* m_handle = nullptr;
     QJsonObject m_manifest;
     QString m_error;
-    qint64 m_limit = 0;
 };
 
 #endif

@@ -22,7 +22,8 @@
 using Entries = ZipEntries;
 
 namespace {
-// Zeros pack to about a thousandth of their size: far beyond the unpacking ratio allowed.
+// Zeros pack to about a thousandth of their size: an archive of a few kilobytes that unpacks
+// past what a file may hold.
 QByteArray zeros(int size)
 {
     return QByteArray(size, '\0');
@@ -227,7 +228,8 @@ private slots:
     {
         QTest::addColumn<qint64>("limit");
         QTest::addColumn<int>("size");
-        QTest::newRow("unpacking ratio of the archive") << qint64(0) << 4 * 1024 * 1024;
+        QTest::newRow("an entry past what a file of its kind holds")
+            << qint64(0) << int(FileLimits::FILE_BYTES + 1);
         QTest::newRow("explicit low limit") << qint64(1000) << 1001;
     }
 
@@ -253,14 +255,17 @@ private slots:
 
     void zipBombFailsTheImport()
     {
-        const QString epubPath
-            = archive({ { "content.opf", "<package/>" }, { "bomb.bin", zeros(4 * 1024 * 1024) } });
+        const QString epubPath = archive({ { "content.opf", "<package/>" },
+            { "bomb.bin", zeros(int(FileLimits::FILE_BYTES + 1)) } });
         LogCapture log;
         const Import result = import(epubPath, outputFolder());
         QVERIFY(!result.epub);
         QCOMPARE(result.console.size(), 1);
-        QVERIFY(result.console.first().startsWith(
-            QStringLiteral("Unable to open epub file. %1 unpacks to more than").arg(epubPath)));
+        QCOMPARE(result.console.first(),
+            QStringLiteral("Unable to open epub file. %1 is not unpacked: its entry bomb.bin "
+                           "unpacks to more than 64 MB, the most the program takes of a file of "
+                           "its kind.")
+                .arg(epubPath));
         QVERIFY(log.contains("ERROR", "ePub file exceeds the extraction limit."));
     }
 

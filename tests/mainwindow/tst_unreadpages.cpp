@@ -260,13 +260,16 @@ private slots:
         }
         QCOMPARE(named, 1);
 
-        // The book is not compiled: the author learns which file keeps it from that.
+        // The book is not compiled: the author learns which page keeps it from that, by the
+        // name the page list shows it under, and its file.
         {
             DialogAnswerer answers({ DialogAnswerer::press(QMessageBox::Ok) });
             m_manager->controller->previewAction();
             QVERIFY(answers.done());
             const QString shown = answers.seen().first();
-            QVERIFY2(shown.contains(QDir::toNativeSeparators(unreadFile)) && shown.contains(reason),
+            QVERIFY2(shown.contains(m_manager->row(UNREAD)->text(0) + " ("
+                         + QDir::toNativeSeparators(unreadFile) + "): ")
+                    && shown.contains(reason),
                 qPrintable(shown));
             keptAsItWas("the build");
         }

@@ -24,7 +24,7 @@ class PageLoadsCheckTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    QStringList m_pages;
+    QList<PageLoadsCheck::Item> m_pages;
 
 private slots:
     // A book of many pages, two of which load a feed.
@@ -40,7 +40,7 @@ private slots:
                 QString::fromLatin1(PAGE)
                     .arg(feed ? QStringLiteral("<object data=\"feed.rss\"></object>") : QString())
                     .toUtf8()));
-            m_pages << path;
+            m_pages.append({ path, QStringLiteral("Sheet %1").arg(i + 1) });
         }
     }
 
@@ -55,13 +55,18 @@ private slots:
         QCOMPARE(finished.first().first().toBool(), true);
         QVERIFY(progress.count() > 1);
         QCOMPARE(progress.last(), (QList<QVariant> { PAGES, PAGES }));
+        // Each named as the pages were given, the file beside.
         const QStringList lines = check.lines();
         QCOMPARE(lines.size(), 2);
-        for (const QString& page :
-            { QStringLiteral("Page-7.html"), QStringLiteral("Page-%1.html").arg(PAGES - 1) })
-            QVERIFY2(lines.filter(page).size() == 1
-                    && lines.filter(page).first().contains(
-                        QDir::toNativeSeparators("html/feed.rss")),
+        for (const int page : { 7, PAGES - 1 })
+            QVERIFY2(lines.filter(QStringLiteral("Sheet %1 (").arg(page + 1)).size() == 1
+                    && lines.filter(QStringLiteral("Sheet %1 (").arg(page + 1))
+                           .first()
+                           .startsWith(QStringLiteral("Sheet %1 (%2) loads %3 in its markup: ")
+                                           .arg(page + 1)
+                                           .arg(QDir::toNativeSeparators(
+                                               QStringLiteral("html/Page-%1.html").arg(page)))
+                                           .arg(QDir::toNativeSeparators("html/feed.rss"))),
                 qPrintable(lines.join('\n')));
     }
 

@@ -105,13 +105,10 @@ private slots:
         QTest::addColumn<QString>("filled");
         QTest::addColumn<QStringList>("said");
         QTest::newRow("the book as it is") << QString() << qint64(0) << QString() << QStringList();
-        // Within the picture limit, but its bytes pack into a thousandth of their size: the
-        // book's files unpack to far more than any reader takes from an archive of its size.
+        // Within the picture limit, its bytes packing into a thousandth of their size: what a
+        // book unpacks to is bounded by what its files may hold, not by how well they pack.
         QTest::newRow("a picture that packs into nothing")
-            << "images/one.png" << (qint64(64) << 20) << QString()
-            << QStringList { "Error: The book is not packed: its files take ",
-                   "neither the previewer nor the program opens a book whose files take more "
-                   "than 100 times their packed size" };
+            << "images/one.png" << (qint64(64) << 20) << QString() << QStringList();
         // A package within its limit whose title or language (5 MiB of letters) makes the
         // manifest larger than a reader reads: the compiler says what fills it.
         const QString manifest = "Error: The book is not packed: its manifest takes %1 MB for "

@@ -172,6 +172,7 @@ bool QuibBuilder::isBookLog(const QString& path) const
 bool QuibBuilder::withinLimits(const QStringList& files)
 {
     const QDir folder(m_package.folder());
+    qint64 total = 0;
     for (const QString& entry : files) {
         QFile file;
         // A file that cannot be opened fails the packing, with its own reason.
@@ -179,15 +180,31 @@ bool QuibBuilder::withinLimits(const QStringList& files)
             || !PathUtils::openRegularFile(file, folder.absoluteFilePath(entry)))
             continue;
         // Every file is held to what the program reads of its kind: the package and its
-        // navigation, a page or a stylesheet by its name (the compiler reads them too), a
-        // picture by its bytes, a font or any other file as a file of the book.
+        // navigation, a page or a stylesheet by its name (the compiler reads them too), and
+        // every file by its bytes, as whoever unpacks the book holds each entry (a picture,
+        // a font or any other file of the book).
         const qint64 limit = limitByName(entry);
-        const QString refusal
-            = limit > 0 ? FileLimits::refusal(file.size(), limit) : FileLimits::refusalOf(file);
+        QString refusal = limit > 0 ? FileLimits::refusal(file.size(), limit) : QString();
+        if (refusal.isEmpty())
+            refusal = FileLimits::refusalOf(file);
         if (!refusal.isEmpty())
             return fail(QStringLiteral("Error: %1 is not packed: %2").arg(entry, refusal));
+        total += file.size();
     }
-    return true;
+    // Told before anything is packed: packing gigabytes takes minutes.
+    return total <= ArchiveUtils::totalLimit() || tooLargeInAll(total, 0);
+}
+
+bool QuibBuilder::tooLargeInAll(qint64 files, qint64 packed)
+{
+    const QString packedClause = packed > 0
+        ? QStringLiteral(" and pack into %1").arg(FileLimits::sizeText(packed))
+        : QString();
+    return fail(QStringLiteral("Error: The book is not packed: its files take %1%2, and neither "
+                               "the previewer nor the program opens a book whose files take "
+                               "more than %3")
+                    .arg(FileLimits::sizeText(files), packedClause,
+                        FileLimits::sizeText(ArchiveUtils::totalLimit())));
 }
 
 QList<BookPackage::Item> QuibBuilder::pages() const
@@ -323,18 +340,12 @@ bool QuibBuilder::writeSource(const QString& archivePath, const QStringList& fil
     if (!zip.close())
         return fail(QStringLiteral("Error: %1").arg(zip.errorString()));
     // Whoever unpacks the source (the previewer, the program as it opens a compiled book)
-    // takes no more from an archive than its extraction limit: a book whose files unpack
-    // beyond it would be packed for nobody to open.
+    // takes no more from an archive than a book may unpack to in all, nor copies a larger
+    // source out of the compiled book: a book beyond it would be packed for nobody to open.
     const qint64 packed = QFileInfo(archivePath).size();
-    if (zip.contentBytes() <= ArchiveUtils::extractionLimit(packed))
-        return true;
-    return fail(QStringLiteral("Error: The book is not packed: its files take %1 and pack into "
-                               "%2, and neither the previewer nor the program opens a book "
-                               "whose files take more than %3 times their packed size or more "
-                               "than %4")
-                    .arg(FileLimits::sizeText(zip.contentBytes()), FileLimits::sizeText(packed))
-                    .arg(ArchiveUtils::MAX_EXPANSION_RATIO)
-                    .arg(FileLimits::sizeText(ArchiveUtils::MAX_EXTRACTED_BYTES)));
+    const qint64 limit = ArchiveUtils::totalLimit();
+    return (zip.contentBytes() <= limit && packed <= limit)
+        || tooLargeInAll(zip.contentBytes(), packed);
 }
 
 namespace {

@@ -33,9 +33,10 @@ private:
     QStringList sourceFiles(const QString& outputPath) const;
     bool isBookLog(const QString& path) const;
     // Whether every file is within what a file of its kind may hold, as the program reads it
-    // (FileLimits): a page or a stylesheet, which the build reads, as text; a picture by its
-    // bytes; a font or any other file as any file of a book. A file beyond it fails the
-    // build, unread.
+    // (FileLimits): a page or a stylesheet, which the build reads, as text; and every file by
+    // its bytes (FileLimits::limitOf), as whoever unpacks the book holds each of its entries;
+    // and all of them within what a book may unpack to (ArchiveUtils::totalLimit). A file
+    // beyond it fails the build, unread.
     bool withinLimits(const QStringList& files);
     // The pages of the spine, then the table-of-contents page the guide names.
     QList<BookPackage::Item> pages() const;
@@ -52,9 +53,12 @@ private:
     QString imageEntry(const QString& path, const QString& name);
     // Whether the file is a picture that the program reads; a line says why not.
     bool isPicture(const QString& path);
-    // The source archive; false, with the reason, also when its files unpack to more than
-    // whoever unpacks it takes from an archive of its size (ArchiveUtils::extractionLimit).
+    // The source archive; false, with the reason, also when its files, or the archive itself,
+    // take more than whoever unpacks it takes of a book (ArchiveUtils::totalLimit).
     bool writeSource(const QString& archivePath, const QStringList& files);
+    // Fails the build for files of that many bytes in all (packed into so many, 0 where they
+    // are not packed yet), more than a book may unpack to.
+    bool tooLargeInAll(qint64 files, qint64 packed);
     bool writeQuib(const QString& quibPath, const QString& sourcePath);
     QJsonObject manifest() const;
     QString sourceEntry() const;

@@ -1,6 +1,8 @@
 #include "tools/previewer/SourceFolder.h"
 
+#include "foundation/FileLimits.h"
 #include "package/ArchiveUtils.h"
+#include "package/UnpackedEntry.h"
 #include "tools/QuibReader.h"
 
 #include <QCoreApplication>
@@ -59,8 +61,7 @@ bool SourceFolder::unpack(QuibReader& reader)
 
 bool SourceFolder::extract(const QString& archivePath)
 {
-    const qint64 limit = qMin(ArchiveUtils::MAX_EXTRACTED_BYTES,
-        ArchiveUtils::extractionLimit(QFileInfo(archivePath).size()));
+    const qint64 limit = ArchiveUtils::totalLimit();
     unzFile handle = unzOpen64(QFile::encodeName(archivePath).constData());
     if (!handle)
         return fail(tr("The book's source is no zip archive."));
@@ -90,6 +91,8 @@ bool SourceFolder::extract(const QString& archivePath)
             error = tr("The book's source cannot be unpacked.");
             break;
         }
+        // Counted as it is inflated: what the archive records of an entry is not its size.
+        UnpackedEntry unpacked;
         for (;;) {
             const int count = unzReadCurrentFile(handle, buffer.data(), unsigned(buffer.size()));
             if (count < 0) {
@@ -98,9 +101,17 @@ bool SourceFolder::extract(const QString& archivePath)
             }
             if (count == 0)
                 break;
+            if (!unpacked.take(buffer.constData(), count)) {
+                error = tr("The book's source holds %1, which unpacks to more than %2, the most "
+                           "the program takes of a file of its kind.")
+                            .arg(ArchiveUtils::displayName(name),
+                                FileLimits::sizeText(unpacked.limit()));
+                break;
+            }
             total += count;
             if (total > limit) {
-                error = tr("The book's source is larger than allowed.");
+                error = tr("The book's source unpacks to more than %1 in all.")
+                            .arg(FileLimits::sizeText(limit));
                 break;
             }
             if (out.write(buffer.constData(), count) != count) {

@@ -11,8 +11,9 @@ class QuibReader;
 
 // The source a Quib book carries (its pages' XHTML, stylesheets and images), unpacked into a
 // private temporary folder that goes with this object. Archives come from outside: an entry
-// whose name would leave the folder, a symbolic link, or more bytes than the archive's
-// extraction limit refuse the whole source.
+// whose name would leave the folder, a symbolic link, an entry that unpacks to more than a
+// file of its kind may hold (UnpackedEntry), or more bytes in all than an archive may unpack
+// to (ArchiveUtils::totalLimit), counted as they are inflated, refuse the whole source.
 class SourceFolder
 {
     Q_DECLARE_TR_FUNCTIONS(SourceFolder)
