@@ -29,6 +29,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -571,6 +572,50 @@ private slots:
                 QCOMPARE(files, saved);
             saved = files;
         }
+    }
+
+    void pagesOfAnyFormAreShownForEditing_data()
+    {
+        // What of the page's head is replaced, and by what; what its body holds besides.
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("extra");
+        QTest::newRow("a page without a head")
+            << "<head>[\\s\\S]*</head>" << QString() << QString();
+        QTest::newRow("a content policy of the page's own")
+            << "<head>"
+            << "<head><meta http-equiv=\"Content-Security-Policy\" "
+               "content=\"default-src * data: 'unsafe-inline'\"/>"
+            << QString();
+        QTest::newRow("an inline drawing")
+            << QString() << QString()
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"mark\" width=\"8\" "
+               "height=\"8\"><rect class=\"dot\" width=\"4\" height=\"4\"/></svg>";
+    }
+
+    // Whatever form a well-formed page has, the view shows it ready for editing, and a save
+    // that follows no edit leaves its file as it was.
+    void pagesOfAnyFormAreShownForEditing()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, replacement);
+        QFETCH(QString, extra);
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE,
+            spreadBody({ popupBox(1, 100, "Kept", "Shown large", 1), extra }));
+        if (!head.isEmpty()) {
+            QString markup = page->getEditedHTML();
+            QVERIFY(markup.contains(QRegularExpression(head)));
+            page->setEditedHTML(markup.replace(QRegularExpression(head), replacement));
+        }
+        QVERIFY(m_book->save());
+        const QByteArray file = readFile(page->getHTMLPath());
+        QVERIFY(show(page));
+        QVERIFY2(body().contains("Kept"), qPrintable(body()));
+        QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
+        QVERIFY(m_view->saveToModelAndUpdateView());
+        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        QVERIFY(m_book->save());
+        QCOMPARE(QString::fromUtf8(readFile(page->getHTMLPath())), QString::fromUtf8(file));
     }
 
     // A page brought in from elsewhere runs none of its own scripts, handlers or ids.
