@@ -228,6 +228,46 @@ private slots:
         QCOMPARE(evaluate("document.compatMode").toString(), mode);
     }
 
+    // A page's own content policy is not what the engine applies, in either form of a book's
+    // page: it refuses nothing the program's policy lets load, the program's scripts and the
+    // book's pictures.
+    void aPagesOwnPolicyRefusesNothing_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a page shown") << true;
+        QTest::newRow("a page only the program reads") << false;
+    }
+
+    void aPagesOwnPolicyRefusesNothing()
+    {
+        QFETCH(bool, shown);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(writeFile(folder.filePath("last.png"), png()));
+        const QString xhtml
+            = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><meta http-equiv=\""
+              "Content-Security-Policy\" content=\"default-src 'none'\"/><title>t</title>"
+              "<script src=\"qrc:/webtest/res.js\"></script></head><body>"
+              "<img id=\"last\" src=\"last.png\"/></body></html>";
+        NotingAccess access;
+        EnginePage page;
+        page.setNetworkAccessManager(&access);
+        page.settings()->setAttribute(QWebSettings::JavascriptEnabled, true);
+        EnginePage::setDocument(page.mainFrame(),
+            shown ? EngineMarkup::shown(xhtml) : EngineMarkup::read(xhtml),
+            QUrl::fromLocalFile(folder.filePath("page.xhtml")));
+        QVERIFY(EnginePage::carriesPolicy(page.mainFrame()));
+        QVERIFY(SignalWaiter::waitUntil([&page] {
+            return page.mainFrame()->evaluateJavaScript("document.readyState").toString()
+                == "complete";
+        }));
+        QCOMPARE(page.mainFrame()
+                     ->evaluateJavaScript("document.getElementById('last').naturalWidth")
+                     .toInt(),
+            4);
+        QVERIFY(page.mainFrame()->evaluateJavaScript("window.resourceScriptRan === true").toBool());
+    }
+
     // An empty document carries the policy too: what a script adds to it loads as little.
     void anEmptyDocumentCarriesThePolicy()
     {
