@@ -15,6 +15,7 @@
 #include "foundation/WQQWebView.h"
 #include "integration/KidsFixture.h"
 #include "layout/Layout.h"
+#include "model/FixedLayoutBook.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "panels/PropertiesBridge.h"
@@ -39,6 +40,7 @@
 #include <QWebFrame>
 #include <QWebHistory>
 #include <QWebPage>
+#include <QWebSettings>
 #include <QWebView>
 
 using namespace Velbin;
@@ -616,6 +618,26 @@ private slots:
         QVERIFY(ready.count() > 0 || ready.wait(15000));
         QVERIFY(m_book->save());
         QCOMPARE(QString::fromUtf8(readFile(page->getHTMLPath())), QString::fromUtf8(file));
+    }
+
+    // A page where the program's editing cannot start is told at once, by its name, and
+    // what the author does is not held for it.
+    void aPageWhoseScriptCannotStartIsTold()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, spreadBody({}));
+        m_view = std::make_unique<KidsBookDesignView>();
+        m_view->resize(1400, 1000);
+        m_view->getWebView()->page()->settings()->setAttribute(
+            QWebSettings::JavascriptEnabled, false);
+        QSignalSpy console(m_book.get(), &FixedLayoutBook::emitConsoleMessage);
+        QSignalSpy notStarted(m_view.get(), &KidsBookDesignView::pageScriptNotStarted);
+        QVERIFY(m_view->setPageAndUpdateView(page));
+        QVERIFY(notStarted.count() > 0 || notStarted.wait(15000));
+        QCOMPARE(console.count(), 1);
+        const QString told = console.first().first().toString();
+        QVERIFY2(told.contains(page->getName() + " is shown, but it cannot be edited"),
+            qPrintable(told));
+        QVERIFY(!m_view->getHeldInput()->isHolding());
     }
 
     // A page brought in from elsewhere runs none of its own scripts, handlers or ids.
