@@ -251,11 +251,15 @@ private:
             return true;
         // A refresh; and a policy of the page's own, which could only refuse more than the
         // program's, the program's own scripts among it, and blank the page: the page's file
-        // keeps it, the engine is not handed it.
+        // keeps it, the engine is not handed it (nor such a policy as the read form holds it,
+        // in a page made of what a read form gave).
         if (element == QLatin1String("meta")) {
             const QString equiv
                 = attributes.value(QStringLiteral("http-equiv")).trimmed().toString().toLower();
-            return equiv == QLatin1String("refresh") || PAGE_POLICIES.contains(equiv);
+            const QString held
+                = attributes.value(EngineMarkup::HELD_EQUIV).trimmed().toString().toLower();
+            return equiv == QLatin1String("refresh") || PAGE_POLICIES.contains(equiv)
+                || PAGE_POLICIES.contains(held);
         }
         if (ANIMATION_ELEMENTS.contains(element)) {
             const QString target = localName(attributes.value(QStringLiteral("attributeName")));

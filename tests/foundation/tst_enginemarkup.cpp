@@ -175,7 +175,8 @@ private slots:
             "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src data:\"/>"
             "<meta http-equiv=\" x-WebKit-CSP\" content=\"script-src data:\"/>"
             "<meta http-equiv=\"content-security-policy-report-only\" "
-            "content=\"img-src data:\"/><meta name=\"viewport\" content=\"width=9\"/>"
+            "content=\"img-src data:\"/><meta data-app-mrvk-http-equiv=\"Content-Security-"
+            "Policy\" content=\"font-src data:\"/><meta name=\"viewport\" content=\"width=9\"/>"
             "<title>") << QStringList { "<meta name=\"viewport\" content=\"width=9\"/><title>" }
                                                     << QStringList { "data:" };
         QTest::newRow("a policy of the program's, as the page gives it") << page(QString()).replace(
