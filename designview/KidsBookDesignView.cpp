@@ -307,6 +307,8 @@ void KidsBookDesignView::updateViewNTS()
     // In-memory content starts its scripts inside the call: the bridges must be ready first.
     connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this,
         &KidsBookDesignView::addBridgeObject, Qt::UniqueConnection);
+    connect(frame, &QWebFrame::loadFinished, this, &KidsBookDesignView::checkScriptStarted,
+        Qt::UniqueConnection);
     m_loadStarted = true;
     m_designUrl = pageUrl;
     // Every page a side shift goes through is built, and later collected, by the web engine:
@@ -380,6 +382,33 @@ void KidsBookDesignView::addBridgeObject()
         QStringLiteral("var %1 = %2;")
             .arg(FOR_AUTHOR_NAME, m_forAuthor ? QStringLiteral("true") : QStringLiteral("false")));
     connect(m_bridge, &KidsBookJSB::loadingDone, this, &KidsBookDesignView::viewReadyWrapper);
+}
+
+void KidsBookDesignView::checkScriptStarted()
+{
+    QWebFrame* frame = designFrame();
+    if (!m_loadStarted || m_viewReady || frame->requestedUrl() != m_designUrl)
+        return;
+    // The page script marks its start on the window's load event, which the frame's load
+    // ends with: a page script that has not started by now never will. (A frame where no
+    // script runs answers nothing.)
+    const QVariant started = frame->evaluateJavaScript(
+        QStringLiteral("document.readyState !== \"complete\" || (typeof pageScriptStarted "
+                       "!== \"undefined\" && pageScriptStarted === true)"));
+    if (started.toBool())
+        return;
+    logger().error(
+        QStringLiteral("The page script of %1 did not start").arg(m_designUrl.toLocalFile()));
+    if (m_forAuthor) {
+        // The page takes no edit: what the author did meanwhile goes nowhere, and she is told.
+        m_heldInput->drop();
+        if (Velbin::FixedLayoutBook* book = m_page ? m_page->getBook() : nullptr)
+            emit book->emitConsoleMessage(
+                tr("%1 is shown, but it cannot be edited: the program's editing did not start "
+                   "on it.")
+                    .arg(m_page->getName().toHtmlEscaped()));
+    }
+    emit pageScriptNotStarted();
 }
 
 #ifdef STORIOLA_WITH_TESTS

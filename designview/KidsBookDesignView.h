@@ -87,6 +87,11 @@ public:
     // The name under which the page script learns whether the author edits the page.
     static const QString FOR_AUTHOR_NAME;
 
+signals:
+    // The page given to the view has loaded, and its page script did not start (nothing of
+    // the program's runs in it): no ready report will come for it.
+    void pageScriptNotStarted();
+
 public slots:
     void ocr();
 
@@ -97,6 +102,9 @@ protected slots:
     // bridges of a page that is gone (a notice shown in its place) reach nothing.
     void renewBridges();
     void addBridgeObject();
+    // Once the design frame's load is over (its window's load event, where the page script
+    // starts, has passed): whether the page script started, told when it did not.
+    void checkScriptStarted();
     void viewReadyWrapper();
     void addBaseTextWithTextPopup();
     void addTapTargetWithTextPopup();

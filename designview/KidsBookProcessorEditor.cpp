@@ -15,6 +15,8 @@ KidsBookProcessorEditor::KidsBookProcessorEditor(KidsBookProcessor* processor)
     if (Utils::WQQWebView* view = m_processor->getWebView())
         view->setLoadOptions(Utils::WQQWebViewOptions::LOAD_LOCAL_RESOURCES);
     connect(m_processor, &KidsBookProcessor::pageLoaded, this, &KidsPageEditor::pageLoaded);
+    connect(m_processor, &KidsBookProcessor::pageScriptNotStarted, this,
+        &KidsPageEditor::pageNotStarted);
 }
 
 KidsBookProcessorEditor::~KidsBookProcessorEditor()

@@ -19,6 +19,7 @@ const QString EngineMarkup::PROGRAM_POLICY
     = EngineMarkup::BOOK_POLICY + QStringLiteral("; frame-src file:");
 const QString EngineMarkup::POLICY_ID = QStringLiteral("app-mrvk-script-policy");
 const QString EngineMarkup::NOT_SHOWN_SIGN = QStringLiteral("qrc:/icon/icons/not-shown.svg");
+const QString EngineMarkup::HELD_EQUIV = QStringLiteral("data-app-mrvk-http-equiv");
 
 namespace {
 
@@ -38,6 +39,10 @@ const QStringList ANIMATION_ELEMENTS
 // knows (streams, sockets, files, descriptors) by itself, past the network access manager.
 const QStringList MEDIA_ELEMENTS = { QStringLiteral("audio"), QStringLiteral("video"),
     QStringLiteral("source"), QStringLiteral("track") };
+// The names under which a page can give the engine a content policy of its own.
+const QStringList PAGE_POLICIES = { QStringLiteral("content-security-policy"),
+    QStringLiteral("content-security-policy-report-only"), QStringLiteral("x-webkit-csp"),
+    QStringLiteral("x-content-security-policy") };
 const QStringList SCRIPT_SCHEMES
     = { QStringLiteral("javascript:"), QStringLiteral("vbscript:"), QStringLiteral("livescript:") };
 
@@ -244,11 +249,17 @@ private:
         if (id == EngineMarkup::POLICY_ID
             || id == EngineMarkup::POLICY_ID + QStringLiteral("-pictures"))
             return true;
+        // A refresh; and a policy of the page's own, which could only refuse more than the
+        // program's, the program's own scripts among it, and blank the page: the page's file
+        // keeps it, the engine is not handed it (nor such a policy as the read form holds it,
+        // in a page made of what a read form gave).
         if (element == QLatin1String("meta")) {
-            return attributes.value(QStringLiteral("http-equiv"))
-                       .trimmed()
-                       .compare(QLatin1String("refresh"), Qt::CaseInsensitive)
-                == 0;
+            const QString equiv
+                = attributes.value(QStringLiteral("http-equiv")).trimmed().toString().toLower();
+            const QString held
+                = attributes.value(EngineMarkup::HELD_EQUIV).trimmed().toString().toLower();
+            return equiv == QLatin1String("refresh") || PAGE_POLICIES.contains(equiv)
+                || PAGE_POLICIES.contains(held);
         }
         if (ANIMATION_ELEMENTS.contains(element)) {
             const QString target = localName(attributes.value(QStringLiteral("attributeName")));
@@ -297,6 +308,13 @@ private:
     void writePolicy()
     {
         m_policyPending = false;
+        // A page without a head is given one, as the engine's HTML reader gives one, for the
+        // policy and the program's scripts, which look for the head to put their styles in.
+        const bool headMade = m_headDepth < 0;
+        if (headMade) {
+            m_writer.writeStartElement(QStringLiteral("head"));
+            m_writer.writeAttribute(QStringLiteral("xmlns"), XHTML_NAMESPACE);
+        }
         m_writer.writeStartElement(QStringLiteral("meta"));
         m_writer.writeAttribute(QStringLiteral("xmlns"), XHTML_NAMESPACE);
         m_writer.writeAttribute(QStringLiteral("id"), EngineMarkup::POLICY_ID);
@@ -304,9 +322,10 @@ private:
             QStringLiteral("http-equiv"), QStringLiteral("Content-Security-Policy"));
         m_writer.writeAttribute(QStringLiteral("content"), EngineMarkup::BOOK_POLICY);
         m_writer.writeEndElement();
-        // A page without a head takes the program's scripts after the policy.
-        if (m_headDepth < 0)
+        if (headMade) {
             writeScripts();
+            m_writer.writeEndElement();
+        }
     }
 
     void writeScripts()
@@ -360,6 +379,70 @@ private:
     int m_inlinePictures = 0;
     QStringList m_inlinePrefixes;
 };
+
+bool isPagePolicy(const QXmlStreamAttributes& attributes)
+{
+    return PAGE_POLICIES.contains(
+        attributes.value(QStringLiteral("http-equiv")).trimmed().toString().toLower());
+}
+
+// Where the name of the attribute starts in the start tag, as XML writes one: its name, then
+// each attribute, white space, "=", a quoted value; -1 when it has none of that name.
+int attributeNameAt(const QStringRef& tag, const QString& name)
+{
+    int at = 1;
+    while (at < tag.size() && !DocumentType::endsName(tag.at(at)))
+        ++at;
+    while (at < tag.size()) {
+        while (at < tag.size() && tag.at(at).isSpace())
+            ++at;
+        const int start = at;
+        while (at < tag.size() && tag.at(at) != QLatin1Char('=') && !tag.at(at).isSpace()
+            && tag.at(at) != QLatin1Char('>') && tag.at(at) != QLatin1Char('/'))
+            ++at;
+        if (at == start)
+            return -1;
+        if (tag.mid(start, at - start) == name)
+            return start;
+        while (at < tag.size() && tag.at(at) != QLatin1Char('"') && tag.at(at) != QLatin1Char('\''))
+            ++at;
+        if (at >= tag.size())
+            return -1;
+        const int end = tag.indexOf(tag.at(at), at + 1);
+        if (end < 0)
+            return -1;
+        at = end + 1;
+    }
+    return -1;
+}
+
+// The text with the http-equiv attribute of every content policy of the page's own renamed
+// EngineMarkup::HELD_EQUIV, so that the engine reads none; null when the text is not read whole.
+QString withPagePoliciesHeld(const QString& xhtml)
+{
+    QXmlStreamReader reader(xhtml);
+    reader.setNamespaceProcessing(true);
+    QList<int> renamed;
+    int tokenStart = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        const int tokenEnd = int(reader.characterOffset());
+        if (token == QXmlStreamReader::StartElement && reader.name() == QLatin1String("meta")
+            && reader.namespaceUri() == XHTML_NAMESPACE && isPagePolicy(reader.attributes())) {
+            const int at = attributeNameAt(
+                xhtml.midRef(tokenStart, tokenEnd - tokenStart), QStringLiteral("http-equiv"));
+            if (at >= 0)
+                renamed.prepend(tokenStart + at);
+        }
+        tokenStart = tokenEnd;
+    }
+    if (reader.hasError())
+        return QString();
+    QString text = xhtml;
+    for (const int at : qAsConst(renamed))
+        text.replace(at, 10, EngineMarkup::HELD_EQUIV);
+    return text;
+}
 
 // Where the policy goes into well-formed XHTML text, and where its root element ends: the
 // text's offsets, past the start tag of its head when the head is the root's first element,
@@ -424,8 +507,11 @@ EngineDocument EngineMarkup::shown(
     return EngineDocument(written, XHTML_TYPE, inlinePictures);
 }
 
-EngineDocument EngineMarkup::read(const QString& xhtml)
+EngineDocument EngineMarkup::read(const QString& given)
 {
+    const QString xhtml = withPagePoliciesHeld(given);
+    if (xhtml.isNull())
+        return EngineDocument();
     const int root = DocumentType::rootStart(xhtml);
     const Placement placement = root < 0 ? Placement() : placementIn(xhtml);
     if (placement.policyAt < 0)
@@ -459,7 +545,7 @@ EngineDocument EngineMarkup::programXhtml(const QString& xhtml)
 
 EngineDocument EngineMarkup::empty()
 {
-    return EngineDocument(QString(), HTML_TYPE);
+    return EngineDocument(policyElement(BOOK_POLICY, false), HTML_TYPE);
 }
 
 QString EngineMarkup::policyElement(const QString& policy, bool xhtml)
@@ -479,12 +565,70 @@ bool EngineMarkup::keepsInlineAddress(
 
 namespace {
 
+bool isHtmlSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
+        || c == QLatin1Char('\f') || c == QLatin1Char('\r');
+}
+
+// Where the comment that starts at the offset ends, as HTML reads one: "<!-->" and "<!--->"
+// end at once, any other at its first "-->" or "--!>"; -1 when the text ends inside it.
+int htmlCommentEnd(const QString& html, int at)
+{
+    const int content = at + 4;
+    if (html.midRef(content, 1) == QLatin1String(">"))
+        return content + 1;
+    if (html.midRef(content, 2) == QLatin1String("->"))
+        return content + 2;
+    const int plain = html.indexOf(QLatin1String("-->"), content);
+    const int bang = html.indexOf(QLatin1String("--!>"), content);
+    if (plain < 0 && bang < 0)
+        return -1;
+    if (bang < 0 || (plain >= 0 && plain < bang))
+        return plain + 3;
+    return bang + 4;
+}
+
+// Where the prolog of HTML text ends (white space after it left in place) as the engine's HTML
+// reader reads it, the only reading that decides what the engine takes for the document's
+// first element: white space, comments, the document type and what the reader takes for a
+// comment ("<?...", "<!..." of any other kind), each of the last two ending at its first ">",
+// quotes or not. -1 when the text ends inside one of them.
+int htmlPrologEnd(const QString& html)
+{
+    int at = html.startsWith(QChar(0xFEFF)) ? 1 : 0;
+    // White space after the prolog is left in place.
+    int prologEnd = at;
+    while (at < html.size()) {
+        if (isHtmlSpace(html.at(at))) {
+            ++at;
+            continue;
+        }
+        int end = -1;
+        if (html.midRef(at, 4) == QLatin1String("<!--")) {
+            end = htmlCommentEnd(html, at);
+        } else if (html.midRef(at, 2) == QLatin1String("<!")
+            || html.midRef(at, 2) == QLatin1String("<?")) {
+            end = html.indexOf(QLatin1Char('>'), at + 2);
+            end = end < 0 ? -1 : end + 1;
+        } else {
+            return prologEnd;
+        }
+        if (end < 0)
+            return -1;
+        at = end;
+        prologEnd = end;
+    }
+    return prologEnd;
+}
+
 QString withHtmlPolicy(const QString& html, const QString& policy)
 {
-    // Before anything of the document but its prolog, so that the document type keeps the
-    // engine's mode: the engine's HTML reader puts a meta element found before the root into
-    // the head it makes, and the page's own head and root join it.
-    const int at = qMax(0, DocumentType::prologEnd(html));
+    // Past the prolog as the engine reads it, so that the document type keeps the engine's
+    // mode: the engine's HTML reader puts a meta element found before the root into the head
+    // it makes, and the page's own head and root join it. Where the prolog does not end, at
+    // the very start: nothing of the text comes before the policy either way.
+    const int at = qMax(0, htmlPrologEnd(html));
     QString text = html;
     text.insert(at, EngineMarkup::policyElement(policy, false));
     return text;

@@ -27,9 +27,11 @@
 // before or after its root element:
 // - shown(): a page someone looks at (the design views, the preview, the Font Manager, the
 //   table-of-contents copier, the previewer): its scripts, handlers and script addresses, the
-//   documents it would hold (object, embed, applet, frame, srcdoc), its refreshes and the
-//   inline addresses that are no picture the program reads taken out, the inline addresses in
-//   its CSS emptied (InlinePictures), the program's scripts added;
+//   documents it would hold (object, embed, applet, frame, srcdoc), its refreshes, its own
+//   content policies (which could only refuse the program's scripts and blank the page) and
+//   the inline addresses that are no picture the program reads taken out, the inline
+//   addresses in its CSS emptied (InlinePictures), the program's scripts added, in a head
+//   made for them where the page has none (as the engine's HTML reader makes one);
 // - read(): a page only the program reads or writes, in a page the engine runs nothing of
 //   (the page layouts' off-screen views): its document exactly as it is, the policy added,
 //   which the program takes out again before it writes the document (PageLoader::toXhtml).
@@ -48,6 +50,9 @@ public:
     static const QString POLICY_ID;
     // The program's sign for a picture it does not show.
     static const QString NOT_SHOWN_SIGN;
+    // What read() names the http-equiv attribute of a page's own content policy, so that the
+    // engine does not apply it; the name is given back before the document is written.
+    static const QString HELD_EQUIV;
 
     // Well-formed XHTML text (MarkupReader::scan reads it whole, its root the XHTML html
     // element) as a page someone looks at, with the given program scripts (resource paths,
@@ -57,16 +62,19 @@ public:
     static EngineDocument shown(const QString& xhtml, const QStringList& scripts = QStringList(),
         const QString& scriptClass = QString());
     // Well-formed XHTML text as a page only the program reads: its document as it is, after
-    // the program's prolog, the policy first in its head. Null as for shown().
+    // the program's prolog, the policy first in its head, the http-equiv attribute of each
+    // content policy of its own named HELD_EQUIV. Null as for shown().
     static EngineDocument read(const QString& xhtml);
     // Markup read as HTML (a page that is no XML, made XHTML through the engine; a fragment of
-    // the clipboard), the policy put before anything of it but its prolog.
+    // the clipboard), the policy put before anything of it but its prolog as the engine's HTML
+    // reader ends one (white space, comments, the document type, each at the ">" that reader
+    // ends it at), or at its very start where that prolog does not end.
     static EngineDocument html(const QString& html);
     // The program's own page: HTML text (a template, a help page) with PROGRAM_POLICY, or, as
     // xhtml, XHTML text of the program's (a notice) with BOOK_POLICY.
     static EngineDocument program(const QString& html);
     static EngineDocument programXhtml(const QString& xhtml);
-    // An empty document, which loads nothing.
+    // An empty document, which loads nothing: the policy alone.
     static EngineDocument empty();
 
     // The element that carries a policy, as the first element of a head.

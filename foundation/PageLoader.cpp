@@ -155,7 +155,10 @@ QString PageLoader::toXhtml(const QWebPage& page)
             element.takeFromDocument();
         }
     }
-    const QString markup = toXhtml(frame->toHtml());
+    QString markup = toXhtml(frame->toHtml());
+    // A content policy of the page's own, which the engine was not handed, as the page has it.
+    markup.replace(QLatin1Char(' ') + EngineMarkup::HELD_EQUIV + QLatin1Char('='),
+        QStringLiteral(" http-equiv="));
     for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
         if (!it->previous.isNull())
             it->previous.appendOutside(it->element);

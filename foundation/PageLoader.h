@@ -17,7 +17,8 @@ namespace Velbin {
 // XHTML, as imported books may hold, is read as HTML once and turned into XHTML first
 // (EngineText). The engine is handed the page as the program only reads it
 // (EngineMarkup::read: its document as it is, with the engine's policy, which is taken out
-// again when the document is given back).
+// again when the document is given back, and with its own content policies held from the
+// engine, which are given back as the page has them).
 // Markup is in memory, so every load is over when the call returns: the engine parses the
 // document inside the call, and whatever the document names outside itself (frames, objects,
 // refused addresses) is stopped instead of waited for. No load turns an event loop. A load

@@ -130,6 +130,26 @@ QString QWebUtils::cleanMrvkAttributes(const QString& markup)
     }
 }
 
+void QWebUtils::giveHead(const QWebElement& root)
+{
+    QWebFrame* frame = root.webFrame();
+    if (!frame || !root.findFirst(HEAD).isNull())
+        return;
+    // Markup of a head put into a document loses its head element (the engine takes a
+    // fragment's head out): the element is made by the document itself, with scripts on for
+    // that call alone. The policy of the document runs nothing of the page's meanwhile.
+    QWebSettings* settings = frame->page()->settings();
+    const bool scripts = settings->testAttribute(QWebSettings::JavascriptEnabled);
+    settings->setAttribute(QWebSettings::JavascriptEnabled, true);
+    frame->evaluateJavaScript(
+        QStringLiteral("(function () { var root = document.documentElement; "
+                       "root.insertBefore(document.createElementNS(root.namespaceURI, \"head\"), "
+                       "root.firstChild); })()"));
+    settings->setAttribute(QWebSettings::JavascriptEnabled, scripts);
+    if (root.findFirst(HEAD).isNull())
+        logger().warn(QStringLiteral("A head could not be made for a page without one"));
+}
+
 QWebElement QWebUtils::appendToHead(
     const QWebElement& element, const QString& tagName, const QString& content)
 {

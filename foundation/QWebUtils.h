@@ -22,6 +22,10 @@ public:
     // The type a page is shown as: what the book holds, read by the parser that read it
     // when its scripts were taken out.
     static const QString PAGE_MIME_TYPE;
+    // Gives the document of the root element an empty head as its first element where it has
+    // none: a page is shown as one with an empty head is, the program's scripts and styles
+    // there. Only for the form a page is shown in; its file keeps none.
+    static void giveHead(const QWebElement& root);
     // Appends <link rel="stylesheet" href="qrc:/..." type="text/css"/> to the head.
     static void injectStyleSheet(const QWebElement& element, const QString& resourcePath);
     // Appends one script element per path, in list order, to the head. Scripts added to a

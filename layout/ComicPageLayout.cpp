@@ -6,6 +6,7 @@
 #include "foundation/PageLoader.h"
 #include "foundation/QDomUtils.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/QWebUtils.h"
 #include "foundation/WQQWebView.h"
 #include "layout/LayoutUtils.h"
 #include "layout/WebStyleLinks.h"
@@ -257,6 +258,7 @@ QString ComicPageLayout::getDesignHTML()
     if (!loadHTMLToView(*view))
         return QString();
     QWebElement document = LayoutUtils::documentElement(*view);
+    QWebUtils::giveHead(document);
     if (page)
         comicPage()->modifyForDesignMode(document);
     return LayoutUtils::toHtml(*view);

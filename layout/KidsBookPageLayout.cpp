@@ -815,6 +815,7 @@ QString KidsBookPageLayout::getDesignHTML()
     if (!loadHTMLToView(*view))
         return QString();
     QWebElement element = view->page()->mainFrame()->documentElement();
+    QWebUtils::giveHead(element);
     modifyForDesignMode(element);
     return endingWithTheBody(view->page()->mainFrame()->toHtml());
 }

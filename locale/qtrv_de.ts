@@ -1258,6 +1258,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
 <context>
     <name>KidsBookDesignView</name>
     <message>
+        <source>%1 is shown, but it cannot be edited: the program&apos;s editing did not start on it.</source>
+        <translation>%1 wird angezeigt, kann aber nicht bearbeitet werden: Die Bearbeitung des Programms ist darauf nicht gestartet.</translation>
+    </message>
+    <message>
         <source>Add Text</source>
         <translation>Text hinzufügen</translation>
     </message>
@@ -3373,6 +3377,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>the children&apos;s page editor is not available</source>
         <translation>der Seiteneditor für Kinderbücher ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>page %1 could not be opened for editing</source>
+        <translation>Seite %1 konnte nicht zum Bearbeiten geöffnet werden</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>

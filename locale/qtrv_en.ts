@@ -1258,6 +1258,10 @@ Your edits are kept in this dialog.</translation>
 <context>
     <name>KidsBookDesignView</name>
     <message>
+        <source>%1 is shown, but it cannot be edited: the program&apos;s editing did not start on it.</source>
+        <translation>%1 is shown, but it cannot be edited: the program&apos;s editing did not start on it.</translation>
+    </message>
+    <message>
         <source>Add Text</source>
         <translation>Add Text</translation>
     </message>
@@ -3373,6 +3377,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>the children&apos;s page editor is not available</source>
         <translation>the children&apos;s page editor is not available</translation>
+    </message>
+    <message>
+        <source>page %1 could not be opened for editing</source>
+        <translation>page %1 could not be opened for editing</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>

@@ -1258,6 +1258,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
 <context>
     <name>KidsBookDesignView</name>
     <message>
+        <source>%1 is shown, but it cannot be edited: the program&apos;s editing did not start on it.</source>
+        <translation>%1 se muestra, pero no se puede editar: la edición del programa no se inició en ella.</translation>
+    </message>
+    <message>
         <source>Add Text</source>
         <translation>Añadir texto</translation>
     </message>
@@ -3373,6 +3377,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>the children&apos;s page editor is not available</source>
         <translation>el editor de páginas de libros infantiles no está disponible</translation>
+    </message>
+    <message>
+        <source>page %1 could not be opened for editing</source>
+        <translation>la página %1 no se pudo abrir para editarla</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>

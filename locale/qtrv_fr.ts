@@ -1258,6 +1258,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
 <context>
     <name>KidsBookDesignView</name>
     <message>
+        <source>%1 is shown, but it cannot be edited: the program&apos;s editing did not start on it.</source>
+        <translation>%1 est affichée, mais ne peut pas être modifiée : l&apos;édition du programme n&apos;a pas démarré sur cette page.</translation>
+    </message>
+    <message>
         <source>Add Text</source>
         <translation>Ajouter du texte</translation>
     </message>
@@ -3373,6 +3377,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>the children&apos;s page editor is not available</source>
         <translation>l&apos;éditeur de pages des livres pour enfants n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>page %1 could not be opened for editing</source>
+        <translation>la page %1 n&apos;a pas pu être ouverte pour modification</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>

@@ -1258,6 +1258,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
 <context>
     <name>KidsBookDesignView</name>
     <message>
+        <source>%1 is shown, but it cannot be edited: the program&apos;s editing did not start on it.</source>
+        <translation>%1 è visualizzata, ma non può essere modificata: la modifica del programma non è partita su di essa.</translation>
+    </message>
+    <message>
         <source>Add Text</source>
         <translation>Aggiungi testo</translation>
     </message>
@@ -3373,6 +3377,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>the children&apos;s page editor is not available</source>
         <translation>l&apos;editor di pagina dei libri per bambini non è disponibile</translation>
+    </message>
+    <message>
+        <source>page %1 could not be opened for editing</source>
+        <translation>la pagina %1 non è stata aperta per la modifica</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>

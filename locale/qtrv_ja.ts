@@ -1250,6 +1250,10 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>KidsBookDesignView</name>
     <message>
+        <source>%1 is shown, but it cannot be edited: the program&apos;s editing did not start on it.</source>
+        <translation>%1は表示されていますが、編集できません：プログラムの編集機能がこのページで開始されませんでした。</translation>
+    </message>
+    <message>
         <source>Add Text</source>
         <translation>テキストを追加</translation>
     </message>
@@ -3357,6 +3361,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>the children&apos;s page editor is not available</source>
         <translation>絵本のページエディターを使用できません</translation>
+    </message>
+    <message>
+        <source>page %1 could not be opened for editing</source>
+        <translation>%1を編集用に開けませんでした</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>

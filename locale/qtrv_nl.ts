@@ -1258,6 +1258,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
 <context>
     <name>KidsBookDesignView</name>
     <message>
+        <source>%1 is shown, but it cannot be edited: the program&apos;s editing did not start on it.</source>
+        <translation>%1 wordt getoond, maar kan niet worden bewerkt: het bewerken van het programma is er niet op gestart.</translation>
+    </message>
+    <message>
         <source>Add Text</source>
         <translation>Tekst toevoegen</translation>
     </message>
@@ -3373,6 +3377,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>the children&apos;s page editor is not available</source>
         <translation>de pagina-editor voor kinderboeken is niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>page %1 could not be opened for editing</source>
+        <translation>pagina %1 kon niet worden geopend om te bewerken</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>

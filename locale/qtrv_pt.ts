@@ -1258,6 +1258,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
 <context>
     <name>KidsBookDesignView</name>
     <message>
+        <source>%1 is shown, but it cannot be edited: the program&apos;s editing did not start on it.</source>
+        <translation>%1 é exibida, mas não pode ser editada: a edição do programa não foi iniciada nela.</translation>
+    </message>
+    <message>
         <source>Add Text</source>
         <translation>Adicionar texto</translation>
     </message>
@@ -3373,6 +3377,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>the children&apos;s page editor is not available</source>
         <translation>o editor de páginas de livros infantis não está disponível</translation>
+    </message>
+    <message>
+        <source>page %1 could not be opened for editing</source>
+        <translation>a página %1 não pôde ser aberta para edição</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>

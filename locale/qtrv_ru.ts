@@ -1266,6 +1266,10 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>KidsBookDesignView</name>
     <message>
+        <source>%1 is shown, but it cannot be edited: the program&apos;s editing did not start on it.</source>
+        <translation>%1 показана, но её нельзя редактировать: редактирование программы на ней не запустилось.</translation>
+    </message>
+    <message>
         <source>Add Text</source>
         <translation>Добавить текст</translation>
     </message>
@@ -3389,6 +3393,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>the children&apos;s page editor is not available</source>
         <translation>редактор страниц детских книг недоступен</translation>
+    </message>
+    <message>
+        <source>page %1 could not be opened for editing</source>
+        <translation>страницу %1 не удалось открыть для редактирования</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>

@@ -1250,6 +1250,10 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>KidsBookDesignView</name>
     <message>
+        <source>%1 is shown, but it cannot be edited: the program&apos;s editing did not start on it.</source>
+        <translation>%1已显示，但无法编辑：程序的编辑功能未能在其上启动。</translation>
+    </message>
+    <message>
         <source>Add Text</source>
         <translation>添加文本</translation>
     </message>
@@ -3357,6 +3361,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>the children&apos;s page editor is not available</source>
         <translation>儿童图书页面编辑器不可用</translation>
+    </message>
+    <message>
+        <source>page %1 could not be opened for editing</source>
+        <translation>%1无法打开进行编辑</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>

@@ -51,6 +51,8 @@ public:
 signals:
     // The page script of the loaded page has finished starting up.
     void pageLoaded();
+    // The loaded page is there, and its page script did not start: no pageLoaded() follows.
+    void pageNotStarted();
 
 protected:
     explicit KidsPageEditor(QObject* parent = nullptr);

@@ -77,6 +77,8 @@ void KidsPageScriptSession::load(Page* page, Loaded loaded)
     m_waiting = true;
     m_readyConnection
         = connect(m_editor, &KidsPageEditor::pageLoaded, this, &KidsPageScriptSession::scriptReady);
+    m_notStartedConnection = connect(
+        m_editor, &KidsPageEditor::pageNotStarted, this, &KidsPageScriptSession::scriptNotStarted);
     if (!m_editor->loadPage(page)) {
         stopWaiting();
         // Nothing will report ready: stop now rather than wait.
@@ -99,6 +101,19 @@ void KidsPageScriptSession::scriptReady()
     answer(true);
 }
 
+void KidsPageScriptSession::scriptNotStarted()
+{
+    if (!m_waiting)
+        return;
+    // Nothing will report ready: stop now rather than wait for the time limit.
+    stopWaiting();
+    logger().error(QStringLiteral("The page script of %1 did not start").arg(m_pagePath));
+    m_error = translated(QT_TRANSLATE_NOOP("Velbin::KidsPageScriptSession",
+                             "page %1 could not be opened for editing"))
+                  .arg(m_pageName);
+    answer(false);
+}
+
 void KidsPageScriptSession::readyTimedOut()
 {
     if (!m_waiting)
@@ -117,6 +132,7 @@ void KidsPageScriptSession::stopWaiting()
     m_waiting = false;
     m_readyTimer.stop();
     disconnect(m_readyConnection);
+    disconnect(m_notStartedConnection);
 }
 
 void KidsPageScriptSession::answer(bool ready)

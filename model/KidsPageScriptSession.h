@@ -24,8 +24,9 @@ class KidsPageScriptSession : public QObject
     Q_OBJECT
 
 public:
-    // Whether the page's script is ready: false when the load could not start or the script
-    // did not report ready in time (error() says which).
+    // Whether the page's script is ready: false when the load could not start, the script
+    // did not start once the page had loaded, or it did not report ready in time (error()
+    // says which).
     using Loaded = std::function<void(bool ready)>;
 
     // Builds the editor.
@@ -66,6 +67,7 @@ public:
 
 private:
     void scriptReady();
+    void scriptNotStarted();
     void readyTimedOut();
     // Stops listening for the load under way.
     void stopWaiting();
@@ -78,6 +80,7 @@ private:
     Loaded m_loaded;
     QTimer m_readyTimer;
     QMetaObject::Connection m_readyConnection;
+    QMetaObject::Connection m_notStartedConnection;
     bool m_waiting = false;
     quint64 m_loadNumber = 0;
     QString m_pageName;

@@ -615,7 +615,7 @@ function getAnchorFromTarget(target) {
 function geParentAnchorNode(node) {
     while (!isUndefined(node) && node !== document) {
         if (node.nodeType === 1 && node.tagName.toLowerCase() === "a"
-            && String(node.className).indexOf(KidsBookConstants.appMrvkMagnifyClass) >= 0)
+            && (node.getAttribute("class") || "").indexOf(KidsBookConstants.appMrvkMagnifyClass) >= 0)
             return node;
         node = node.parentNode;
     }

@@ -3,9 +3,14 @@
  * loaded, adds the editing functions and, once they are in place, tells the design view that
  * the page is ready.
  */
+/* exported pageScriptStarted */
+// Set as the editor starts, on the window's load event: the design view asks once the page
+// has loaded, so that a page whose script cannot start is told at once, not waited for.
+var pageScriptStarted = false;
 (function () {
     WQKidsEdit.injectAllCSS();
     function start() {
+        pageScriptStarted = true;
         var zoom = typeof bridge !== "undefined" && bridge.getZoomValue ? bridge.getZoomValue() : 1;
         zoomValue = zoom > 0 ? zoom : 1;
         WqToolBarConstants.toolBarSize = 20;

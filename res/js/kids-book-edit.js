@@ -1082,7 +1082,7 @@ function createWQKidsEdit() {
         }
         for (var name in CustomClasses)
             $element.removeClass(CustomClasses[name]);
-        var uiClasses = (element.className || "").split(/\s+/).filter(function (c) { return c.indexOf("ui-") === 0; });
+        var uiClasses = (element.getAttribute("class") || "").split(/\s+/).filter(function (c) { return c.indexOf("ui-") === 0; });
         $element.removeClass(uiClasses.join(" "));
         if (element.hasAttribute("class") && $.trim(element.getAttribute("class")) === "")
             element.removeAttribute("class");

@@ -15,6 +15,7 @@
 #include "foundation/WQQWebView.h"
 #include "integration/KidsFixture.h"
 #include "layout/Layout.h"
+#include "model/FixedLayoutBook.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "panels/PropertiesBridge.h"
@@ -29,6 +30,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -38,6 +40,7 @@
 #include <QWebFrame>
 #include <QWebHistory>
 #include <QWebPage>
+#include <QWebSettings>
 #include <QWebView>
 
 using namespace Velbin;
@@ -571,6 +574,70 @@ private slots:
                 QCOMPARE(files, saved);
             saved = files;
         }
+    }
+
+    void pagesOfAnyFormAreShownForEditing_data()
+    {
+        // What of the page's head is replaced, and by what; what its body holds besides.
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("extra");
+        QTest::newRow("a page without a head")
+            << "<head>[\\s\\S]*</head>" << QString() << QString();
+        QTest::newRow("a content policy of the page's own")
+            << "<head>"
+            << "<head><meta http-equiv=\"Content-Security-Policy\" "
+               "content=\"default-src * data: 'unsafe-inline'\"/>"
+            << QString();
+        QTest::newRow("an inline drawing")
+            << QString() << QString()
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"mark\" width=\"8\" "
+               "height=\"8\"><rect class=\"dot\" width=\"4\" height=\"4\"/></svg>";
+    }
+
+    // Whatever form a well-formed page has, the view shows it ready for editing, and a save
+    // that follows no edit leaves its file as it was.
+    void pagesOfAnyFormAreShownForEditing()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, replacement);
+        QFETCH(QString, extra);
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE,
+            spreadBody({ popupBox(1, 100, "Kept", "Shown large", 1), extra }));
+        if (!head.isEmpty()) {
+            QString markup = page->getEditedHTML();
+            QVERIFY(markup.contains(QRegularExpression(head)));
+            page->setEditedHTML(markup.replace(QRegularExpression(head), replacement));
+        }
+        QVERIFY(m_book->save());
+        const QByteArray file = readFile(page->getHTMLPath());
+        QVERIFY(show(page));
+        QVERIFY2(body().contains("Kept"), qPrintable(body()));
+        QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
+        QVERIFY(m_view->saveToModelAndUpdateView());
+        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        QVERIFY(m_book->save());
+        QCOMPARE(QString::fromUtf8(readFile(page->getHTMLPath())), QString::fromUtf8(file));
+    }
+
+    // A page where the program's editing cannot start is told at once, by its name, and
+    // what the author does is not held for it.
+    void aPageWhoseScriptCannotStartIsTold()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, spreadBody({}));
+        m_view = std::make_unique<KidsBookDesignView>();
+        m_view->resize(1400, 1000);
+        m_view->getWebView()->page()->settings()->setAttribute(
+            QWebSettings::JavascriptEnabled, false);
+        QSignalSpy console(m_book.get(), &FixedLayoutBook::emitConsoleMessage);
+        QSignalSpy notStarted(m_view.get(), &KidsBookDesignView::pageScriptNotStarted);
+        QVERIFY(m_view->setPageAndUpdateView(page));
+        QVERIFY(notStarted.count() > 0 || notStarted.wait(15000));
+        QCOMPARE(console.count(), 1);
+        const QString told = console.first().first().toString();
+        QVERIFY2(told.contains(page->getName() + " is shown, but it cannot be edited"),
+            qPrintable(told));
+        QVERIFY(!m_view->getHeldInput()->isHolding());
     }
 
     // A page brought in from elsewhere runs none of its own scripts, handlers or ids.

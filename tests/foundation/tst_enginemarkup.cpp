@@ -61,35 +61,46 @@ private slots:
     void thePolicyComesFirst_data()
     {
         QTest::addColumn<QString>("markup");
-        // The elements the document begins with, once made.
-        QTest::addColumn<QStringList>("first");
+        // The elements the document begins with, once made, as it is shown and as it is read.
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("read");
         const QString policy = "meta#" + EngineMarkup::POLICY_ID;
-        QTest::newRow("a head") << page("<p>x</p>") << QStringList { "html", "head", policy };
+        const QStringList headFirst { "html", "head", policy };
+        QTest::newRow("a head") << page("<p>x</p>") << headFirst << headFirst;
+        // Shown, the page is given a head, as the engine's HTML reader gives one, for the
+        // program's scripts; read, it is handed on as it is.
         QTest::newRow("no head") << ROOT + "<body><p>x</p></body></html>"
+                                 << QStringList { "html", "head", policy, "body" }
                                  << QStringList { "html", policy, "body" };
         QTest::newRow("a head that closes itself")
-            << ROOT + "<head/><body/></html>" << QStringList { "html", "head", policy, "body" };
+            << ROOT + "<head/><body/></html>" << QStringList { "html", "head", policy, "body" }
+            << QStringList { "html", "head", policy, "body" };
         QTest::newRow("a body before the head")
-            << ROOT + "<body/><head/></html>" << QStringList { "html", policy, "body", "head" };
+            << ROOT + "<body/><head/></html>" << QStringList { "html", "head", policy, "body" }
+            << QStringList { "html", policy, "body", "head" };
         QTest::newRow("a prefixed root")
             << "<h:html xmlns:h=\"http://www.w3.org/1999/xhtml\"><h:head><h:title>t</h:title>"
                "</h:head><h:body/></h:html>"
+            << QStringList { "html", "head", policy, "title" }
             << QStringList { "html", "head", policy, "title" };
         QTest::newRow("a prolog of its own, a transform among it")
             << "<?xml version=\"1.0\"?><!-- c --><?xml-stylesheet href=\"t.xsl\"?>"
                "<!DOCTYPE html SYSTEM \"x>y.dtd\">"
                 + page(QString())
-            << QStringList { "html", "head", policy };
+            << headFirst << headFirst;
     }
 
     void thePolicyComesFirst()
     {
         QFETCH(QString, markup);
-        QFETCH(QStringList, first);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, read);
         const QString prolog
             = EngineMarkup::XML_DECLARATION + '\n' + EngineMarkup::XHTML_DOCTYPE + '\n';
-        for (const EngineDocument& document :
-            { EngineMarkup::shown(markup), EngineMarkup::read(markup) }) {
+        const QList<QPair<EngineDocument, QStringList>> forms
+            = { { EngineMarkup::shown(markup), shown }, { EngineMarkup::read(markup), read } };
+        for (const auto& form : forms) {
+            const EngineDocument& document = form.first;
             QVERIFY(!document.isNull());
             QCOMPARE(document.mimeType(), QStringLiteral("application/xhtml+xml"));
             const QString text = QString::fromUtf8(document.bytes());
@@ -98,7 +109,7 @@ private slots:
             QVERIFY(!text.contains(QStringLiteral("xml-stylesheet")));
             QCOMPARE(text.count(EngineMarkup::BOOK_POLICY), 1);
             const QStringList elements = elementsOf(document.bytes());
-            QCOMPARE(elements.mid(0, first.size()), first);
+            QCOMPARE(elements.mid(0, form.second.size()), form.second);
         }
     }
 
@@ -158,6 +169,16 @@ private slots:
         QTest::newRow("instructions after the root")
             << page(QString()) + "<?xml-stylesheet href=\"data:text/css,x\"?><!-- after -->"
             << QStringList { "</html>" } << QStringList { "stylesheet", "after" };
+        // A policy of the page's own could only refuse more, the program's scripts among it,
+        // and blank the page: the page's file keeps it, the engine is not handed it.
+        QTest::newRow("policies of the page's own") << page(QString()).replace("<title>",
+            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src data:\"/>"
+            "<meta http-equiv=\" x-WebKit-CSP\" content=\"script-src data:\"/>"
+            "<meta http-equiv=\"content-security-policy-report-only\" "
+            "content=\"img-src data:\"/><meta data-app-mrvk-http-equiv=\"Content-Security-"
+            "Policy\" content=\"font-src data:\"/><meta name=\"viewport\" content=\"width=9\"/>"
+            "<title>") << QStringList { "<meta name=\"viewport\" content=\"width=9\"/><title>" }
+                                                    << QStringList { "data:" };
         QTest::newRow("a policy of the program's, as the page gives it") << page(QString()).replace(
             "<title>",
             "<meta id=\"" + EngineMarkup::POLICY_ID
@@ -225,20 +246,63 @@ private slots:
         QVERIFY(EngineMarkup::shown(page("&nbsp;")).isNull());
     }
 
-    // Read as HTML, the policy goes before anything of the document but its document type,
-    // which keeps the engine's mode.
+    // Read as HTML, the policy goes before anything of the document but its prolog as the
+    // engine's HTML reader ends one, which keeps the engine's mode; where that prolog does not
+    // end, at the very start.
+    void htmlTakesThePolicyAfterItsPrologue_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("prolog");
+        const QString rest = QStringLiteral("<img src=\"data:,x\"/>--> ?>\">");
+        const struct
+        {
+            const char* name;
+            QString prolog;
+        } rows[] = {
+            { "a document type", "<!doctype html>" },
+            { "white space, comments and a document type",
+                QChar(0xFEFF)
+                    + QStringLiteral(" \t<!-- a --> <!-- b --!>\r\n<!DOCTYPE html>"
+                                     "<!-- c -->") },
+            { "a comment ended at once", "<!-->" },
+            { "a comment ended at once by a dash", "<!--->" },
+            { "a comment of two dashes", "<!---->" },
+            { "an instruction, ended at its first >", "<?x >" },
+            { "a declaration of no kind the reader knows", "<!x y=\"z>" },
+            { "a document type, ended at its first > in quotes", "<!DOCTYPE html SYSTEM \"x>" },
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << row.prolog + rest << row.prolog;
+        QTest::newRow("a comment that does not end") << "<!-- <p>x</p>" << QString();
+        QTest::newRow("an instruction that does not end") << "<?x <p" << QString();
+        QTest::newRow("no prolog") << "<p>x</p>" << QString();
+    }
+
     void htmlTakesThePolicyAfterItsPrologue()
     {
-        const EngineDocument html = EngineMarkup::html(
-            QStringLiteral("<!doctype html>\n<html><head><title>t</title></head></html>"));
-        const QString text = QString::fromUtf8(html.bytes());
+        QFETCH(QString, markup);
+        QFETCH(QString, prolog);
+        // The bytes as the engine decodes them (a byte-order mark is none of the text).
+        const auto expected = [&](const QString& policy) {
+            return QString::fromUtf8(
+                QString(markup)
+                    .insert(prolog.size(), EngineMarkup::policyElement(policy, false))
+                    .toUtf8());
+        };
+        const EngineDocument html = EngineMarkup::html(markup);
         QCOMPARE(html.mimeType(), QStringLiteral("text/html; charset=utf-8"));
-        QVERIFY2(text.startsWith("<!doctype html>"
-                     + EngineMarkup::policyElement(EngineMarkup::BOOK_POLICY, false)),
-            qPrintable(text));
-        const QString program = QString::fromUtf8(EngineMarkup::program("<p>x</p>").bytes());
-        QVERIFY(program.startsWith(
-            EngineMarkup::policyElement(EngineMarkup::PROGRAM_POLICY, false) + "<p>"));
+        QCOMPARE(QString::fromUtf8(html.bytes()), expected(EngineMarkup::BOOK_POLICY));
+        QCOMPARE(QString::fromUtf8(EngineMarkup::program(markup).bytes()),
+            expected(EngineMarkup::PROGRAM_POLICY));
+    }
+
+    // An empty document carries the policy too, and nothing else.
+    void anEmptyDocumentCarriesThePolicy()
+    {
+        const EngineDocument empty = EngineMarkup::empty();
+        QCOMPARE(empty.mimeType(), QStringLiteral("text/html; charset=utf-8"));
+        QCOMPARE(QString::fromUtf8(empty.bytes()),
+            EngineMarkup::policyElement(EngineMarkup::BOOK_POLICY, false));
     }
 };
 

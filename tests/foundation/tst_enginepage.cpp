@@ -171,6 +171,118 @@ private slots:
         QVERIFY(page.mainFrame()->findFirstElement("#framed").isNull());
     }
 
+    // A document read as HTML carries the policy as the first thing the engine's own HTML
+    // reader reads of it: a picture given inline just past the prolog as that reader ends it
+    // (where another reading would still be in a comment, an instruction or a quoted
+    // identifier) is not read, and a document type keeps the engine's mode.
+    void theHtmlFormCarriesThePolicyFirst_data()
+    {
+        QTest::addColumn<QString>("prolog");
+        // What another reading of the prolog would read on to.
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("a comment ended at once") << "<!-->"
+                                                 << " -->"
+                                                 << "BackCompat";
+        QTest::newRow("an instruction, ended at its first >") << "<?x >"
+                                                              << " ?>"
+                                                              << "BackCompat";
+        QTest::newRow("a document type, ended at its first > in quotes")
+            << "<!DOCTYPE html SYSTEM \"x>"
+            << "\">"
+            << "BackCompat";
+        QTest::newRow("a document type") << "<!DOCTYPE html>" << QString() << "CSS1Compat";
+    }
+
+    void theHtmlFormCarriesThePolicyFirst()
+    {
+        QFETCH(QString, prolog);
+        QFETCH(QString, rest);
+        QFETCH(QString, mode);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(writeFile(folder.filePath("last.png"), png()));
+        const QString inlinePicture
+            = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png().toBase64());
+        // Its attributes in single quotes, which end no literal of a reading by other rules.
+        const QString html = prolog + "<img id='inline' src='" + inlinePicture + "'>" + rest
+            + "<p>page</p><img id=\"last\" src=\"last.png\">";
+        NotingAccess access;
+        EnginePage page;
+        page.setNetworkAccessManager(&access);
+        page.settings()->setAttribute(QWebSettings::JavascriptEnabled, true);
+        EnginePage::setDocument(page.mainFrame(), EngineMarkup::html(html),
+            QUrl::fromLocalFile(folder.filePath("page.html")));
+        QVERIFY2(
+            EnginePage::carriesPolicy(page.mainFrame()), qPrintable(page.mainFrame()->toHtml()));
+        const auto evaluate = [&page](const QString& script) {
+            return page.mainFrame()->evaluateJavaScript(script);
+        };
+        QVERIFY(SignalWaiter::waitUntil([&] {
+            return evaluate("document.getElementById('last').complete && "
+                            "document.getElementById('inline').complete")
+                .toBool();
+        }));
+        QCOMPARE(evaluate("document.getElementById('last').naturalWidth").toInt(), 4);
+        QCOMPARE(evaluate("document.getElementById('inline').naturalWidth").toInt(), 0);
+        QCOMPARE(evaluate("document.compatMode").toString(), mode);
+    }
+
+    // A page's own content policy is not what the engine applies, in either form of a book's
+    // page: it refuses nothing the program's policy lets load, the program's scripts and the
+    // book's pictures.
+    void aPagesOwnPolicyRefusesNothing_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a page shown") << true;
+        QTest::newRow("a page only the program reads") << false;
+    }
+
+    void aPagesOwnPolicyRefusesNothing()
+    {
+        QFETCH(bool, shown);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(writeFile(folder.filePath("last.png"), png()));
+        const QString xhtml
+            = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><meta http-equiv=\""
+              "Content-Security-Policy\" content=\"default-src 'none'\"/><title>t</title>"
+              "<script src=\"qrc:/webtest/res.js\"></script></head><body>"
+              "<img id=\"last\" src=\"last.png\"/></body></html>";
+        NotingAccess access;
+        EnginePage page;
+        page.setNetworkAccessManager(&access);
+        page.settings()->setAttribute(QWebSettings::JavascriptEnabled, true);
+        EnginePage::setDocument(page.mainFrame(),
+            shown ? EngineMarkup::shown(xhtml) : EngineMarkup::read(xhtml),
+            QUrl::fromLocalFile(folder.filePath("page.xhtml")));
+        QVERIFY(EnginePage::carriesPolicy(page.mainFrame()));
+        QVERIFY(SignalWaiter::waitUntil([&page] {
+            return page.mainFrame()->evaluateJavaScript("document.readyState").toString()
+                == "complete";
+        }));
+        QCOMPARE(page.mainFrame()
+                     ->evaluateJavaScript("document.getElementById('last').naturalWidth")
+                     .toInt(),
+            4);
+        QVERIFY(page.mainFrame()->evaluateJavaScript("window.resourceScriptRan === true").toBool());
+    }
+
+    // An empty document carries the policy too: what a script adds to it loads as little.
+    void anEmptyDocumentCarriesThePolicy()
+    {
+        EnginePage page;
+        page.settings()->setAttribute(QWebSettings::JavascriptEnabled, true);
+        EnginePage::setDocument(page.mainFrame(), EngineMarkup::empty());
+        QVERIFY(EnginePage::carriesPolicy(page.mainFrame()));
+        page.mainFrame()->evaluateJavaScript(
+            "var added = new Image(); added.src = 'data:image/png;base64," + png().toBase64()
+            + "'; document.body.appendChild(added);");
+        QVERIFY(SignalWaiter::waitUntil(
+            [&page] { return page.mainFrame()->evaluateJavaScript("added.complete").toBool(); }));
+        QCOMPARE(page.mainFrame()->evaluateJavaScript("added.naturalWidth").toInt(), 0);
+    }
+
     // A frame of an engine page takes no document but the program's: not one a script of the
     // page's or a frame of its own would give it.
     void framesTakeNoDocumentOfTheirOwn()

@@ -241,6 +241,23 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("<body>\u00e6</body>")), qPrintable(text));
     }
 
+    // A content policy of the page's own is not applied by the engine (it could refuse what the
+    // program's policy lets the page load), and the page is given back with it as it has it.
+    void aPagesOwnPolicyIsHeldAndGivenBack()
+    {
+        const QString policy
+            = "<meta content=\"style-src 'none'\" http-equiv=\"Content-Security-Policy\" />";
+        const QString markup = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>" + policy
+            + "<style>p { color: rgb(1, 2, 3); }</style></head><body><p>styled</p></body></html>";
+        QWebPage page;
+        QVERIFY(PageLoader::load(page, markup));
+        QCOMPARE(page.mainFrame()->findFirstElement("p").styleProperty(
+                     "color", QWebElement::ComputedStyle),
+            QStringLiteral("rgb(1, 2, 3)"));
+        const QString xhtml = PageLoader::toXhtml(page);
+        QVERIFY2(xhtml.contains("<head>" + policy + "<style>"), qPrintable(xhtml));
+    }
+
     // A page that is not well-formed XML, as imported books hold, opens and reads back as
     // XHTML with its text intact.
     void brokenPageOpensAsXhtml()

@@ -1,5 +1,6 @@
 #include "KidsFixture.h"
 
+#include "foundation/WQQWebView.h"
 #include "model/BookFixture.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
@@ -8,6 +9,8 @@
 
 #include <QFileInfo>
 #include <QTest>
+#include <QWebPage>
+#include <QWebSettings>
 
 using namespace Velbin;
 
@@ -25,6 +28,8 @@ void MarkedProcessor::updateViewNTS()
         m_loadStarted = true;
         return;
     }
+    getWebView()->page()->settings()->setAttribute(
+        QWebSettings::JavascriptEnabled, !html.contains(QStringLiteral("id=\"test-no-scripts\"")));
     KidsBookProcessor::updateViewNTS();
 }
 

@@ -25,7 +25,8 @@ namespace KidsFixture {
 
 // The real processor, except that a page whose design markup holds an element with the id
 // "test-refused" is refused and one with "test-never-ready" is never reported ready, as a
-// page whose editor cannot start.
+// page whose editor cannot start; one with "test-no-scripts" is shown with scripts off, as a
+// page where no script of the program's can run.
 class MarkedProcessor : public Velbin::KidsBookProcessor
 {
     Q_OBJECT

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -523,5 +524,84 @@ private slots:
 };
 
 STORIOLA_TEST(KidsShiftFailureTest)
+
+// A page of any form an author's book may hold shifts as any other: its script starts, its
+// sides move, and its file keeps that form; a page whose script cannot start stops the shift
+// at once, in the author's words.
+class KidsShiftPageFormTest : public KidsShiftFixture
+{
+    Q_OBJECT
+
+private slots:
+    void pagesOfAnyFormShift_data()
+    {
+        // Into the second page's body; what of its head is replaced, and by what.
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("replacement");
+        // What its file holds, and does not hold, once the shift is saved.
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("gone");
+        QTest::newRow("a page without a head")
+            << QString() << "<head>[\\s\\S]*</head>" << QString() << "<body"
+            << "<head";
+        QTest::newRow("an inline drawing")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"drawn\" class=\"mark\" "
+               "width=\"8\" height=\"8\"><rect class=\"dot\" width=\"4\" height=\"4\"/></svg>"
+            << QString() << QString() << "<body" << QString();
+        // Kept where it was, its attributes in their order.
+        const QString policy
+            = "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self' data:\"";
+        QTest::newRow("a content policy of the page's own") << QString() << "<head>"
+                                                            << "<head>" + policy + "/>"
+                                                            << "<head>" + policy << QString();
+    }
+
+    void pagesOfAnyFormShift()
+    {
+        QFETCH(QString, extra);
+        QFETCH(QString, head);
+        QFETCH(QString, replacement);
+        QFETCH(QString, kept);
+        QFETCH(QString, gone);
+        auto book = spreadBook(3, { { 2, extra } });
+        KidsBookPage* second = page(*book, 1);
+        if (!head.isEmpty()) {
+            QString markup = second->getEditedHTML();
+            QVERIFY(markup.contains(QRegularExpression(head)));
+            second->setEditedHTML(markup.replace(QRegularExpression(head), replacement));
+        }
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 20000));
+        QVERIFY(book->save());
+        ProgressHandler handler;
+        QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        QVERIFY2(succeeded(book->deletePage(page(*book, 0), RIGHT_PAGE, &handler)),
+            qPrintable(console.isEmpty() ? QString() : console.first().first().toString()));
+        QCOMPARE(contents(*book), QStringList({ "L1/L2/p1l|p2l", "R2/L3/p2r|p3l", "R3//p3r|-" }));
+        QVERIFY(book->save());
+        const QString file = QString::fromUtf8(readFile(page(*book, 1)->getHTMLPath()));
+        QVERIFY2(file.contains(kept), qPrintable(file));
+        QVERIFY2(gone.isEmpty() || !file.contains(gone), qPrintable(file));
+    }
+
+    void aPageWhoseScriptCannotStartStopsTheShiftAtOnce()
+    {
+        auto book = spreadBook(2, { { 2, "<div id=\"test-no-scripts\"></div>" } });
+        ProgressHandler handler;
+        QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        LogCapture log;
+        QVERIFY(!succeeded(book->deletePage(page(*book, 0), RIGHT_PAGE, &handler)));
+        QCOMPARE(console.count(), 1);
+        const QString message = console.first().first().toString();
+        QVERIFY2(message.contains("Page-2 could not be opened for editing")
+                && message.contains("No page was changed"),
+            qPrintable(message));
+        // Told once the page had loaded, not at the end of the time its script had to start.
+        QVERIFY(!log.messages("ERROR").join('\n').contains("in time"));
+        QCOMPARE(texts(page(*book, 0), RIGHT_PAGE), QStringList { "R1" });
+    }
+};
+
+STORIOLA_TEST(KidsShiftPageFormTest)
 
 #include "tst_kidsshift.moc"

@@ -11,6 +11,7 @@
 #include "package/VelbinPreviewerHelper.h"
 #include "tools/previewer/PreviewWindow.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -443,6 +444,34 @@ private slots:
             centreInView(frame->findFirstElement("#mrvk-wq-txt-2")));
         QCOMPARE(own.styleProperty(display, QWebElement::ComputedStyle), QString("none"));
         QCOMPARE(linked.styleProperty(display, QWebElement::ComputedStyle), QString("block"));
+    }
+
+    // A picture a page gives inline shows as the program's sign for a picture not shown, as
+    // the design view shows it.
+    void anInlinePictureShowsTheSign()
+    {
+        const QString folder = m_dir.filePath("inline");
+        QVERIFY(QDir().mkpath(folder));
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QBuffer png;
+        QVERIFY(png.open(QIODevice::WriteOnly) && picture.save(&png, "PNG"));
+        const QString quib = pageQuib(folder,
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title></head><body>"
+            "<img id=\"given\" width=\"100\" height=\"100\" alt=\"\" src=\"data:image/png;base64,"
+                + png.data().toBase64() + "\"/><p>The first page</p></body></html>");
+        QVERIFY(!quib.isEmpty());
+        PreviewWindow window;
+        QSignalSpy ready(&window, &PreviewWindow::pageReady);
+        QVERIFY(window.openBook(quib));
+        window.resize(600, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!ready.isEmpty() && window.pageText().contains("The first page"));
+        QWebView* view = window.documentView();
+        const QPoint centre = centreInView(view->page()->mainFrame()->findFirstElement("#given"));
+        // The sign's crossing stroke goes through its middle.
+        QTRY_COMPARE(QColor(view->grab().toImage().pixel(centre)), QColor(0x70, 0x70, 0x70));
     }
 
     // A page of a book shows nothing from outside the book's source, and its audio and

@@ -1,20 +1,51 @@
 #include "tools/previewer/SourceAccess.h"
 
+#include "foundation/EngineMarkup.h"
 #include "foundation/PathUtils.h"
 #include "foundation/ServedFile.h"
+#include "foundation/WQQByteArrayNetworkReply.h"
 
+#include <QFile>
 #include <QNetworkRequest>
 #include <QUrl>
 
+namespace {
+
+// The sign's place in the previewer's resources: its address without the scheme.
+QString signResource()
+{
+    return QUrl(EngineMarkup::NOT_SHOWN_SIGN).path().prepend(QLatin1Char(':'));
+}
+
+} // namespace
+
+// The previewer's resources are linked from a library: registered by hand, not left to a
+// static initialiser that the linker would drop.
+static void registerResources()
+{
+    Q_INIT_RESOURCE(previewer);
+}
+
 SourceAccess::SourceAccess(QObject* parent)
     : QNetworkAccessManager(parent)
-{ }
+{
+    registerResources();
+}
 
 QNetworkReply* SourceAccess::createRequest(
     Operation operation, const QNetworkRequest& request, QIODevice* outgoingData)
 {
     Q_UNUSED(outgoingData)
     const QUrl url = request.url();
+    if (operation == GetOperation && url == QUrl(EngineMarkup::NOT_SHOWN_SIGN)) {
+        QFile sign(signResource());
+        if (sign.open(QIODevice::ReadOnly)) {
+            auto* reply = new Velbin::Utils::WQQByteArrayNetworkReply(
+                GetOperation, request, sign.readAll(), this);
+            reply->setContentType(QByteArrayLiteral("image/svg+xml"));
+            return reply;
+        }
+    }
     const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
     if (operation == GetOperation && !path.isEmpty() && !m_folder.isEmpty()
         && PathUtils::isInsideFolder(m_folder, path)) {
