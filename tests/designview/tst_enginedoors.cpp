@@ -114,11 +114,13 @@ class Processor : public KidsBookProcessor
 };
 
 // The pictures a page may show, by the pixels their headers declare: a PNG of 400 megapixels
-// in some 48 KB (one bit a pixel), one of exactly the most a picture is shown with, and a
-// photograph of 12 megapixels; made once.
+// in some 48 KB (one bit a pixel), one a row beyond the most a picture is shown with (within
+// the most a page picture may have), one of exactly that most, and a photograph of 12
+// megapixels; made once.
 struct Pictures
 {
     QByteArray beyond = blankPng(QSize(20000, 20000));
+    QByteArray justBeyond = blankPng(QSize(10000, 5001));
     QByteArray atTheBound = blankPng(QSize(10000, 5000));
     QByteArray photograph = photographJpeg();
 
@@ -385,10 +387,19 @@ private:
     void givePicture(const QString& row)
     {
         m_framePicture = row == "beyond the bound" ? pictures().beyond
+            : row == "a row beyond the bound"      ? pictures().justBeyond
             : row == "at the bound"                ? pictures().atTheBound
             : row == "photograph"                  ? pictures().photograph
                                                    : picture();
         m_frameThumbnail = row == "own thumbnail" ? pictures().beyond : QByteArray();
+    }
+
+    // What the program says of the row's picture where it is not served; empty where it is.
+    static QString measured(const QString& row)
+    {
+        return row == "beyond the bound"      ? QStringLiteral("it measures 20000 × 20000")
+            : row == "a row beyond the bound" ? QStringLiteral("it measures 10000 × 5001")
+                                              : QString();
     }
 
     // The compiler packs a book whose first page shows the picture (the thumbnail file lies
@@ -406,13 +417,13 @@ private:
             RunnerFixture::BIN_DIR + "/grevlin", { "-locale", "en", "-o", "book.quib", opf });
         QVERIFY(grevlin.waitForFinished(WAIT_MS));
         const QString output = QString::fromUtf8(grevlin.readAllStandardOutput());
-        if (picture != "beyond the bound") {
+        if (measured(picture).isEmpty()) {
             QVERIFY2(grevlin.exitCode() == 0, qPrintable(output));
             return;
         }
         QCOMPARE(grevlin.exitCode(), 2);
         QVERIFY2(output.contains("html/page-1.xhtml is not packed: it loads images/one.png")
-                && output.contains("it measures 20000 × 20000"),
+                && output.contains(measured(picture)),
             qPrintable(output));
         QVERIFY(!QFileInfo::exists(folder + "/book.quib"));
     }
@@ -456,8 +467,8 @@ private:
         const QImage shown = BookFixture::madeThumbnail(page, WAIT_MS).toImage();
         QVERIFY(!shown.isNull());
         const QString notShown = page->getLayout()->picturesNotShown().join('\n');
-        if (picture == "beyond the bound") {
-            QVERIFY2(notShown.contains("it measures 20000 × 20000"), qPrintable(notShown));
+        if (!measured(picture).isEmpty()) {
+            QVERIFY2(notShown.contains(measured(picture)), qPrintable(notShown));
             return;
         }
         QVERIFY2(notShown.isEmpty(), qPrintable(notShown));
@@ -564,8 +575,8 @@ private slots:
         QTest::addColumn<QString>("picture");
         for (const char* door : { "children's design view", "preview tab", "reading view",
                  "previewer", "thumbnail", "compiler" }) {
-            for (const char* picture :
-                { "beyond the bound", "at the bound", "own thumbnail", "photograph" })
+            for (const char* picture : { "beyond the bound", "a row beyond the bound",
+                     "at the bound", "own thumbnail", "photograph" })
                 QTest::addRow("%s, %s", door, picture) << door << picture;
         }
     }
@@ -603,16 +614,16 @@ private slots:
 
         const int width = script("document.getElementById('probe').naturalWidth").toInt();
         // The reading views load no picture at all.
-        if (door == "reading view" || picture == "beyond the bound")
+        if (door == "reading view" || !measured(picture).isEmpty())
             QCOMPARE(width, 0);
         else
             QVERIFY(width > 0);
         const bool ofTheBook = door != "previewer" && door != "reading view";
-        if (ofTheBook && picture == "beyond the bound") {
+        if (ofTheBook && !measured(picture).isEmpty()) {
             const QString path
                 = QFileInfo(QUrl(frame->baseUrl()).toLocalFile()).absolutePath() + "/frame.png";
             QVERIFY2(m_book->wasToldNotShown(path), qPrintable(path));
-            QVERIFY2(!log.messages("WARN").filter("it measures 20000 × 20000").isEmpty(),
+            QVERIFY2(!log.messages("WARN").filter(measured(picture)).isEmpty(),
                 qPrintable(log.messages("WARN").join('\n')));
         }
         if (ofTheBook && picture == "own thumbnail")
