@@ -612,6 +612,17 @@ private slots:
         shown.page->mainFrame()->render(&painter);
         painter.end();
 
+        // The preview and the previewer paint the probe in the view's corner: a black picture
+        // (all but the photograph and the page's own) is painted there, decoded, where it is
+        // served, and not where it is not.
+        if ((door == "preview tab" || door == "previewer") && picture.contains("bound")) {
+            int dark = 0;
+            for (int y = 0; y < painted.height(); ++y) {
+                for (int x = 0; x < painted.width(); ++x)
+                    dark += qAlpha(painted.pixel(x, y)) == 255 && qGray(painted.pixel(x, y)) < 32;
+            }
+            QCOMPARE(dark >= 120 * 90, picture == "at the bound");
+        }
         const int width = script("document.getElementById('probe').naturalWidth").toInt();
         // The reading views load no picture at all.
         if (door == "reading view" || !measured(picture).isEmpty())

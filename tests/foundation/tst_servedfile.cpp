@@ -106,8 +106,9 @@ private slots:
     }
 
     // A picture is served by the size its header tells, read from that alone: the claimants
-    // hold far fewer bytes than their pixels would take, and the PNG pictures would take
-    // hundreds of megabytes decoded, more than the ceiling leaves.
+    // hold far fewer bytes than their pixels would take, and most pictures here would take
+    // more decoded than the ceiling leaves (the PNG of 400 megapixels too, at one bit a
+    // pixel).
     void picturesAreServedByTheSizeTheirHeaderTells_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -168,7 +169,7 @@ private slots:
         const QString path = folder.filePath("picture.dat");
         QVERIFY(writeFile(path, bytes));
 
-        const MemoryCeiling ceiling(qint64(256) << 20);
+        const MemoryCeiling ceiling(qint64(40) << 20);
         QVERIFY(ceiling.isSet());
         ServedFile file(path);
         QCOMPARE(file.kind(), ContentGate::Kind::Picture);
