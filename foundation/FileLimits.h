@@ -28,6 +28,16 @@ public:
     // BMP 400 MB, a JPEG of the highest quality less. A file of 1 GiB holds any of them with
     // room to spare for what a file carries beside its pixels.
     static constexpr qint64 PICTURE_BYTES = qint64(1) << 30;
+    // The most pixels a picture of a book may have, by its header, for the web engine to be
+    // served it (ServedFile) and for the compiler to pack a page that shows it: 50 megapixels.
+    // The engine decodes a picture whole, on the window's thread, when it first paints it, in
+    // a time and a memory that grow with its pixels: 100 megapixels (the most a page picture
+    // may have, ImageUtils::MAX_PAGE_PIXELS) held the window 3.6 s and took nearly a gigabyte,
+    // 400 megapixels half a minute and 3.3 GB. Half the page picture's bound keeps the window's
+    // wait under two seconds and the memory to a few hundred megabytes, and still holds the
+    // largest photographs of ordinary cameras and a page of A4 scanned at 600 dpi (35
+    // megapixels), whatever a page shows of them.
+    static constexpr qint64 SHOWN_PICTURE_PIXELS = 50000000;
     // Any other file of a book that the program or a page reads, a font above all, where the
     // kinds below have no lower limit of their own. 64 MiB: the largest fonts, with the tens
     // of thousands of glyphs of Chinese, Japanese or Korean, take some 20 to 40 MB.

@@ -1,6 +1,7 @@
 #include "foundation/ImageUtils.h"
 
 #include "foundation/AreaReducer.h"
+#include "foundation/ContentGate.h"
 #include "foundation/FileLimits.h"
 #include "foundation/GreyLevels.h"
 #include "foundation/ImageBuffers.h"
@@ -12,6 +13,7 @@
 #include "foundation/PngWriter.h"
 #include "foundation/PpmReader.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/ServedFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -612,7 +614,39 @@ QString ImageUtils::upToDateThumbnail(const QString& imagePath)
     const QFileInfo thumb(QFileUtils::getThumbFileName(imagePath));
     if (!image.isFile() || !thumb.isFile() || thumb.size() == 0)
         return QString();
-    return thumb.lastModified() >= image.lastModified() ? thumb.absoluteFilePath() : QString();
+    if (thumb.lastModified() < image.lastModified())
+        return QString();
+    // Read in place of its picture only as what the program would have made of it.
+    const ServedFile served(thumb.absoluteFilePath());
+    if (!served.isServed() || served.kind() != ContentGate::Kind::Picture
+        || !thumbnailMisfit(imagePath, thumb.absoluteFilePath(), served).isEmpty())
+        return QString();
+    return thumb.absoluteFilePath();
+}
+
+QString ImageUtils::thumbnailMisfit(
+    const QString& imagePath, const QString& thumbPath, const ServedFile& thumb)
+{
+    // A book may carry any file under a thumbnail's name: it stands for its picture only as
+    // what the program itself writes there, never for a picture the program would not serve.
+    const ServedFile picture(imagePath);
+    if (!picture.isServed() || picture.kind() != ContentGate::Kind::Picture)
+        return QStringLiteral("its picture is not served either");
+    QByteArray written = formatOfPath(thumbPath);
+    if (written == "jpg")
+        written = "jpeg";
+    if (PictureReader::formatOf(thumb.file()->peek(PictureReader::HEAD_SIZE)) != written)
+        return QStringLiteral("it is not in the format the program writes a thumbnail in");
+    const QSize made = thumbnailSize(picture.pictureSize());
+    const QSize size = thumb.pictureSize();
+    if (size.width() > made.width() || size.height() > made.height())
+        return QStringLiteral("it measures %1 x %2, more than the program makes of its picture "
+                              "(%3 x %4)")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(made.width())
+            .arg(made.height());
+    return QString();
 }
 
 QImage ImageUtils::getPreviewQImage(const QString& imagePath, const QSize& box)

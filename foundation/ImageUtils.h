@@ -2,6 +2,7 @@
 #define STORIOLA_FOUNDATION_IMAGEUTILS_H
 
 #include "foundation/AreaReducer.h"
+#include "foundation/FileLimits.h"
 #include "foundation/GreyLevels.h"
 
 #include <QByteArray>
@@ -13,6 +14,7 @@
 #include <functional>
 
 class QIODevice;
+class ServedFile;
 class QSize;
 
 namespace Velbin {
@@ -41,6 +43,10 @@ public:
     // The most pixels (width x height) a page image may have: 100 megapixels, more than a
     // page scanned at 600 dpi on A3 paper (about 70 megapixels), and 400 MB once decoded.
     static constexpr qint64 MAX_PAGE_PIXELS = 100000000;
+    // A page picture the program prepares may be larger than the engine is served
+    // (FileLimits::SHOWN_PICTURE_PIXELS): it is shown by its prepared copy and thumbnail.
+    static_assert(FileLimits::SHOWN_PICTURE_PIXELS <= MAX_PAGE_PIXELS,
+        "the engine is served no picture larger than a page picture may be");
     // A valid size within MAX_PAGE_PIXELS.
     static bool isWithinPixelLimit(const QSize& size);
 
@@ -127,9 +133,16 @@ public:
     // path; the file is replaced whole, never seen half-written. False when it cannot be
     // written.
     static bool writeThumbnail(const QImage& image, const QString& path);
-    // The thumbnail file of the image when it exists and is not older than the image; empty
-    // otherwise.
+    // The thumbnail file of the image when it exists, is not older than the image and fits it
+    // (thumbnailMisfit); empty otherwise.
     static QString upToDateThumbnail(const QString& imagePath);
+    // Why the thumbnail file at thumbPath, as thumb serves it, is not what the program makes of
+    // the picture at imagePath, so that it does not stand for it (a book may carry any file
+    // under a thumbnail's name): the picture is not served itself (ServedFile), the thumbnail
+    // is not in the format the program writes under its name, or it is larger than the program
+    // makes one (thumbnailSize); empty when it fits.
+    static QString thumbnailMisfit(
+        const QString& imagePath, const QString& thumbPath, const ServedFile& thumb);
     // The image reduced to fit the box, read from its up-to-date thumbnail file where there
     // is one (the image itself is then not decoded), else from the image.
     static QImage getPreviewQImage(const QString& imagePath, const QSize& box);

@@ -7,6 +7,8 @@
 
 #include <QtEndian>
 
+#include <climits>
+
 namespace {
 
 // The first bytes of each format that is read, and the reader that reads it.
@@ -120,7 +122,86 @@ Refusal::Kind refusalOf(const QByteArray& head)
     return named == Refusal::Kind::None ? Refusal::Kind::OtherFormat : named;
 }
 
+// Passes over a GIF's data sub-blocks (a length byte and that many bytes, until a zero length)
+// without reading them.
+bool skipSubBlocks(QIODevice& device)
+{
+    char length = 0;
+    while (device.getChar(&length)) {
+        if (length == 0)
+            return true;
+        const qint64 next = device.pos() + quint8(length);
+        if (next > device.size() || !device.seek(next))
+            return false;
+    }
+    return false;
+}
+
+// A GIF's logical screen, widened to hold its first frame where and as large as its image
+// descriptor places it: the descriptors and the extensions before it are walked, the colour
+// tables and the sub-blocks passed over, and nothing is decoded.
+QSize gifSize(QIODevice& device)
+{
+    const int headerAndScreen = 13;
+    const QByteArray head = device.read(headerAndScreen);
+    if (head.size() < headerAndScreen)
+        return QSize();
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    int width = qFromLittleEndian<quint16>(bytes + 6);
+    int height = qFromLittleEndian<quint16>(bytes + 8);
+    const auto colourTable = [](uchar flags) {
+        return (flags & 0x80) != 0 ? qint64(3) << ((flags & 0x07) + 1) : qint64(0);
+    };
+    if (!device.seek(device.pos() + colourTable(bytes[10])))
+        return QSize();
+    const char extension = 0x21;
+    const char imageDescriptor = 0x2C;
+    char type = 0;
+    while (device.getChar(&type)) {
+        if (type == extension) {
+            char label = 0;
+            if (!device.getChar(&label) || !skipSubBlocks(device))
+                return QSize();
+            continue;
+        }
+        if (type != imageDescriptor)
+            break;
+        const int descriptor = 8;
+        const QByteArray frame = device.read(descriptor);
+        if (frame.size() < descriptor)
+            break;
+        const auto* place = reinterpret_cast<const uchar*>(frame.constData());
+        width = qMax(width,
+            int(qFromLittleEndian<quint16>(place)) + int(qFromLittleEndian<quint16>(place + 4)));
+        height = qMax(height,
+            int(qFromLittleEndian<quint16>(place + 2))
+                + int(qFromLittleEndian<quint16>(place + 6)));
+        return QSize(width, height);
+    }
+    // No frame: nothing is drawn, and a file cut short tells nothing.
+    return QSize();
+}
+
 } // namespace
+
+QSize PictureReader::shownSize(QIODevice& device, const QByteArray& format)
+{
+    const qint64 start = device.pos();
+    QSize size;
+    if (format == "gif") {
+        size = gifSize(device);
+    } else if (formats().contains(format)) {
+        QImageReader reader(&device, format);
+        reader.setAutoDetectImageFormat(false);
+        reader.setDecideFormatFromContent(false);
+        size = reader.size();
+        // The toolkit tells a BMP whose rows run from the top by its negative height.
+        if (format == "bmp" && size.height() < 0 && size.height() > INT_MIN)
+            size.setHeight(-size.height());
+    }
+    device.seek(start);
+    return size;
+}
 
 Refusal::Kind PictureReader::contentRefusal(const QByteArray& head)
 {

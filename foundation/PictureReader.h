@@ -54,6 +54,13 @@ public:
     QImageReader& reader() { return m_reader; }
     // The size from the picture's header; invalid when it is refused or cannot be told.
     QSize size();
+    // The size a picture of the format (one of formats()) takes once decoded as the web engine
+    // shows it, read from the device at its place from the header alone, no pixel decoded; the
+    // device is left where it was. A GIF is its logical screen widened to hold its first frame
+    // (the engine widens it so, and draws every later frame within it); a TIFF is its first
+    // page (the engine shows no other); any other is its one picture. Invalid when the header
+    // does not tell it.
+    static QSize shownSize(QIODevice& device, const QByteArray& format);
     // The picture; a null image when it is refused or cannot be decoded.
     QImage read();
     // Decodes into image (whose memory serves when it has the picture's size and format).

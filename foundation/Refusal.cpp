@@ -56,6 +56,13 @@ Refusal Refusal::tooManyPixels(const QSize& size, qint64 limit)
     return refusal;
 }
 
+Refusal Refusal::tooManyPixelsShown(const QSize& size)
+{
+    Refusal refusal(Kind::TooManyPixelsShown);
+    refusal.m_pixels = size;
+    return refusal;
+}
+
 Refusal Refusal::styleSheet(const QString& path, const Refusal& why)
 {
     Refusal refusal(Kind::StyleSheet);
@@ -129,6 +136,10 @@ QString Refusal::text() const
         return PictureReader::sizeRefusal(m_size);
     case Kind::TooManyPixels:
         return PictureReader::pixelRefusal(m_pixels, m_limit);
+    case Kind::TooManyPixelsShown:
+        return ServedFile::pixelClause(m_pixels);
+    case Kind::UnmeasuredPicture:
+        return ServedFile::unmeasuredClause();
     case Kind::PictureOutsideBook:
     case Kind::PictureNotRegularFile:
     case Kind::PictureCannotOpen:

@@ -56,6 +56,10 @@ public:
         PictureTooLarge,
         // more pixels than a page picture may have;
         TooManyPixels,
+        // more pixels than the engine is served of a picture (ServedFile);
+        TooManyPixelsShown,
+        // a header that tells no size, so that its pixels are not known (ServedFile);
+        UnmeasuredPicture,
         // not in a format the program reads (PictureReader), by what its bytes are.
         EmptyPicture,
         IconFile,
@@ -75,6 +79,7 @@ public:
     static Refusal declaredEncoding(const QString& name);
     static Refusal pictureTooLarge(qint64 size);
     static Refusal tooManyPixels(const QSize& size, qint64 limit);
+    static Refusal tooManyPixelsShown(const QSize& size);
     static Refusal styleSheet(const QString& path, const Refusal& why);
     static Refusal words(const QString& text);
 

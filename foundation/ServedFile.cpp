@@ -1,6 +1,8 @@
 #include "foundation/ServedFile.h"
 
+#include "foundation/FileLimits.h"
 #include "foundation/PathUtils.h"
+#include "foundation/PictureReader.h"
 #include "foundation/WQQByteArrayNetworkReply.h"
 #include "foundation/WQQFileNetworkReply.h"
 
@@ -20,6 +22,12 @@ ServedFile::ServedFile(const QString& path)
     m_why = m_verdict.why;
     if (m_verdict.kind == ContentGate::Kind::Page)
         m_why = Refusal(Refusal::Kind::Page);
+    if (m_verdict.kind == ContentGate::Kind::Picture) {
+        // Its header alone, read from the file that would be served.
+        m_pictureSize = PictureReader::shownSize(
+            *m_file, PictureReader::formatOf(m_file->peek(PictureReader::HEAD_SIZE)));
+        m_why = pixelRefusal(m_pictureSize);
+    }
     if (!m_why.isNull()) {
         m_file.reset();
         return;
@@ -59,4 +67,28 @@ QNetworkReply* ServedFile::reply(
 QString ServedFile::pageClause()
 {
     return tr("it is a page, which the program shows inside no other page");
+}
+
+Refusal ServedFile::pixelRefusal(const QSize& size)
+{
+    if (!size.isValid())
+        return Refusal(Refusal::Kind::UnmeasuredPicture);
+    if (qint64(size.width()) * qint64(size.height()) > FileLimits::SHOWN_PICTURE_PIXELS)
+        return Refusal::tooManyPixelsShown(size);
+    return Refusal();
+}
+
+QString ServedFile::pixelClause(const QSize& size)
+{
+    return tr("it measures %1 × %2; the program shows no picture of more than %n million "
+              "pixels",
+        nullptr, int(FileLimits::SHOWN_PICTURE_PIXELS / 1000000))
+        .arg(size.width())
+        .arg(size.height());
+}
+
+QString ServedFile::unmeasuredClause()
+{
+    return tr("its header tells no size; the program shows no picture whose pixels it cannot "
+              "count");
 }

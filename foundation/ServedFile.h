@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -21,7 +22,10 @@ class QNetworkRequest;
 // font are read a part at a time as the engine takes them; a stylesheet is read whole (within
 // its limit) and served as ContentGate::servedStyleSheet makes it. A page is never served: the
 // engine's policy (EngineMarkup) loads no frame or object, and no page is shown inside another;
-// nor is markup of any other kind, or anything else.
+// nor is markup of any other kind, or anything else. A picture is served only when its header
+// tells its size (PictureReader::shownSize), no pixel of it decoded, and that size is within
+// FileLimits::SHOWN_PICTURE_PIXELS: the engine decodes whole, on the window's thread, what it is
+// served.
 class ServedFile
 {
     Q_DECLARE_TR_FUNCTIONS(ServedFile)
@@ -42,6 +46,12 @@ public:
     // A stylesheet's bytes as the file holds them (what a copy of it writes); empty for the
     // other kinds.
     const QByteArray& styleSheetBytes() const { return m_styleSheet; }
+    // A picture's size as its header tells it (served or refused for its pixels); invalid for
+    // the other kinds and for a picture whose header tells none.
+    QSize pictureSize() const { return m_pictureSize; }
+    // Why a picture of that size is not served: more pixels than SHOWN_PICTURE_PIXELS; null
+    // when it is within them.
+    static Refusal pixelRefusal(const QSize& size);
 
     // The reply that serves it (a picture or a font read a part at a time, a stylesheet's
     // served text), taking the file over; null when it is not served.
@@ -50,12 +60,17 @@ public:
 
     // Why a page is not served to a page, as a clause for a message.
     static QString pageClause();
+    // Why a picture of that size is not served, as a clause for a message.
+    static QString pixelClause(const QSize& size);
+    // Why a picture whose header tells no size is not served.
+    static QString unmeasuredClause();
 
 private:
     ContentGate::Verdict m_verdict;
     Refusal m_why;
     std::unique_ptr<QFile> m_file;
     QByteArray m_styleSheet;
+    QSize m_pictureSize;
 };
 
 #endif

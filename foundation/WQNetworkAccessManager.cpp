@@ -340,7 +340,8 @@ QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
         return createRefusedReply(operation, request);
     }
     logger().info(QStringLiteral("Loading image %1").arg(thumbPath));
-    if (QNetworkReply* reply = createPictureReply(operation, request, thumbPath, &refusal))
+    if (QNetworkReply* reply
+        = createThumbnailReply(operation, request, imagePath, thumbPath, &refusal))
         return reply;
     // Showing a book writes nothing into it, and the application's thread decodes no
     // picture: a thumbnail the book lacks is made by the picture worker for the pages the
@@ -368,6 +369,22 @@ QNetworkReply* WQNetworkAccessManager::createPictureReply(
         return nullptr;
     }
     return served.reply(operation, request, this);
+}
+
+QNetworkReply* WQNetworkAccessManager::createThumbnailReply(Operation operation,
+    const QNetworkRequest& request, const QString& imagePath, const QString& thumbPath,
+    QString* refusal)
+{
+    ServedFile served(thumbPath);
+    *refusal = served.why().text();
+    if (!served.isServed())
+        return nullptr;
+    if (served.kind() != ContentGate::Kind::Picture) {
+        *refusal = PictureReader(served.file()->peek(PictureReader::HEAD_SIZE)).refusal();
+        return nullptr;
+    }
+    *refusal = ImageUtils::thumbnailMisfit(imagePath, thumbPath, served);
+    return refusal->isEmpty() ? served.reply(operation, request, this) : nullptr;
 }
 
 void WQNetworkAccessManager::tellRefusal(const QString& path, const QString& reason)

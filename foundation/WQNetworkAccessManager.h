@@ -100,6 +100,11 @@ private:
     // the reason (empty when there is no such file).
     QNetworkReply* createPictureReply(
         Operation operation, const QNetworkRequest& request, const QString& path, QString* refusal);
+    // The thumbnail file a book carries at thumbPath, served for the picture at imagePath only
+    // when it is what the program would have made of it (ImageUtils::thumbnailMisfit); else no
+    // reply, with the reason (empty when there is no such file).
+    QNetworkReply* createThumbnailReply(Operation operation, const QNetworkRequest& request,
+        const QString& imagePath, const QString& thumbPath, QString* refusal);
 
     int m_loadOptions;
     bool m_developerMode = false;

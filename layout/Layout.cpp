@@ -8,6 +8,7 @@
 #include "foundation/PathUtils.h"
 #include "foundation/PictureReader.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/ServedFile.h"
 #include "foundation/UnsavedFiles.h"
 #include "layout/LayoutUtils.h"
 #include "layout/PageThumbnails.h"
@@ -84,6 +85,21 @@ Refusal readRefusal(const QString& path)
     if (size.isValid() && !ImageUtils::isWithinPixelLimit(size))
         return Refusal::tooManyPixels(size, ImageUtils::MAX_PAGE_PIXELS);
     return Refusal();
+}
+
+// Why a side's picture that the book holds is not shown: as readRefusal(), or more pixels
+// than a picture is shown with (ServedFile), as every view and the compiler decide it. The
+// program prepares no side that large; a book may hold one all the same.
+Refusal shownRefusal(const QString& path)
+{
+    const Refusal unread = readRefusal(path);
+    if (!unread.isNull())
+        return unread;
+    const ServedFile served(path);
+    const Refusal::Kind kind = served.why().kind();
+    return kind == Refusal::Kind::TooManyPixelsShown || kind == Refusal::Kind::UnmeasuredPicture
+        ? served.why()
+        : Refusal();
 }
 
 QDomElement styleLink(QDomDocument& document, const QString& value, const QString& href)
@@ -374,7 +390,7 @@ void Layout::setImagePath(const QString& path, PageSide side)
     if (special)
         logger().warn(QStringLiteral("Page picture %1 is not a regular file").arg(path));
     if (!outside && !special && QFileInfo(path).isFile()) {
-        unread = readRefusal(path);
+        unread = shownRefusal(path);
         if (!unread.isNull()) {
             logger().warn(
                 QStringLiteral("Page picture %1 is not read: %2").arg(path, unread.text()));

@@ -3,6 +3,7 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PictureReader.h"
+#include "foundation/ServedFile.h"
 #include "foundation/UnsavedFiles.h"
 #include "layout/LayoutUtils.h"
 
@@ -129,11 +130,12 @@ bool ThumbnailJob::readSide(
     const QSize size
         = side.knownSize.isValid() ? side.knownSize : ImageUtils::getImageDimension(file);
     // A picture the program does not read (the picture reader's refusal, or more pixels than
-    // a page image may have) is marked in its place, at the shape it would have had.
-    const Refusal refused = size.isValid() ? Refusal() : PictureReader::checkFile(file);
-    if (!refused.isNull() || (size.isValid() && !ImageUtils::isWithinPixelLimit(size))) {
-        *notShown = refused.isNull() ? Refusal::tooManyPixels(size, ImageUtils::MAX_PAGE_PIXELS)
-                                     : refused;
+    // a picture is shown with, as every view decides it) is marked in its place, at the shape
+    // it would have had.
+    const Refusal refused
+        = size.isValid() ? ServedFile::pixelRefusal(size) : PictureReader::checkFile(file);
+    if (!refused.isNull()) {
+        *notShown = refused;
         *picture = unreadPage(size.isValid() ? size : m_recipe.canvas, box);
         return true;
     }

@@ -2783,6 +2783,17 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>it is a page, which the program shows inside no other page</source>
         <translation>sie ist eine Seite, und das Programm zeigt keine Seite in einer anderen</translation>
     </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program shows no picture of more than %n million pixels</source>
+        <translation>
+            <numerusform>es misst %1 × %2; das Programm zeigt kein Bild mit mehr als %n Million Pixel</numerusform>
+            <numerusform>es misst %1 × %2; das Programm zeigt kein Bild mit mehr als %n Millionen Pixel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its header tells no size; the program shows no picture whose pixels it cannot count</source>
+        <translation>sein Kopf nennt keine Größe; das Programm zeigt kein Bild, dessen Pixel es nicht zählen kann</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

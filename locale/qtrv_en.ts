@@ -2783,6 +2783,17 @@ Your edits are kept in this dialog.</translation>
         <source>it is a page, which the program shows inside no other page</source>
         <translation>it is a page, which the program shows inside no other page</translation>
     </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program shows no picture of more than %n million pixels</source>
+        <translation>
+            <numerusform>it measures %1 × %2; the program shows no picture of more than %n million pixels</numerusform>
+            <numerusform>it measures %1 × %2; the program shows no picture of more than %n million pixels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its header tells no size; the program shows no picture whose pixels it cannot count</source>
+        <translation>its header tells no size; the program shows no picture whose pixels it cannot count</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

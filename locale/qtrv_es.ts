@@ -2783,6 +2783,17 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>it is a page, which the program shows inside no other page</source>
         <translation>es una página, y el programa no muestra ninguna página dentro de otra</translation>
     </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program shows no picture of more than %n million pixels</source>
+        <translation>
+            <numerusform>mide %1 × %2; el programa no muestra imágenes de más de %n millón de píxeles</numerusform>
+            <numerusform>mide %1 × %2; el programa no muestra imágenes de más de %n millones de píxeles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its header tells no size; the program shows no picture whose pixels it cannot count</source>
+        <translation>su cabecera no indica ningún tamaño; el programa no muestra imágenes cuyos píxeles no puede contar</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

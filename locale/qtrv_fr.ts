@@ -2783,6 +2783,17 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>it is a page, which the program shows inside no other page</source>
         <translation>c&apos;est une page, et le programme n&apos;affiche aucune page à l&apos;intérieur d&apos;une autre</translation>
     </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program shows no picture of more than %n million pixels</source>
+        <translation>
+            <numerusform>elle mesure %1 × %2&#xa0;; le programme n&apos;affiche aucune image de plus de %n million de pixels</numerusform>
+            <numerusform>elle mesure %1 × %2&#xa0;; le programme n&apos;affiche aucune image de plus de %n millions de pixels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its header tells no size; the program shows no picture whose pixels it cannot count</source>
+        <translation>son en-tête n&apos;indique aucune taille&#xa0;; le programme n&apos;affiche aucune image dont il ne peut compter les pixels</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -2783,6 +2783,17 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>it is a page, which the program shows inside no other page</source>
         <translation>è una pagina, e il programma non mostra nessuna pagina all&apos;interno di un&apos;altra</translation>
     </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program shows no picture of more than %n million pixels</source>
+        <translation>
+            <numerusform>misura %1 × %2; il programma non mostra immagini di più di %n milione di pixel</numerusform>
+            <numerusform>misura %1 × %2; il programma non mostra immagini di più di %n milioni di pixel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its header tells no size; the program shows no picture whose pixels it cannot count</source>
+        <translation>la sua intestazione non indica alcuna dimensione; il programma non mostra immagini di cui non può contare i pixel</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -2773,6 +2773,16 @@ Your edits are kept in this dialog.</source>
         <source>it is a page, which the program shows inside no other page</source>
         <translation>ページです。このプログラムはページを別のページの中に表示しません</translation>
     </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program shows no picture of more than %n million pixels</source>
+        <translation>
+            <numerusform>サイズが%1 × %2です（このプログラムは%nメガピクセルを超える画像を表示しません）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its header tells no size; the program shows no picture whose pixels it cannot count</source>
+        <translation>ヘッダーにサイズがありません（このプログラムはピクセル数を数えられない画像を表示しません）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

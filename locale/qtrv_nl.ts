@@ -2783,6 +2783,17 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>it is a page, which the program shows inside no other page</source>
         <translation>het is een pagina, en het programma toont geen pagina binnen een andere</translation>
     </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program shows no picture of more than %n million pixels</source>
+        <translation>
+            <numerusform>ze meet %1 × %2; het programma toont geen afbeeldingen van meer dan %n miljoen pixels</numerusform>
+            <numerusform>ze meet %1 × %2; het programma toont geen afbeeldingen van meer dan %n miljoen pixels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its header tells no size; the program shows no picture whose pixels it cannot count</source>
+        <translation>haar kop geeft geen grootte; het programma toont geen afbeeldingen waarvan het de pixels niet kan tellen</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -2783,6 +2783,17 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>it is a page, which the program shows inside no other page</source>
         <translation>é uma página, e o programa não mostra nenhuma página dentro de outra</translation>
     </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program shows no picture of more than %n million pixels</source>
+        <translation>
+            <numerusform>ela mede %1 × %2; o programa não mostra imagens com mais de %n milhão de pixels</numerusform>
+            <numerusform>ela mede %1 × %2; o programa não mostra imagens com mais de %n milhões de pixels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its header tells no size; the program shows no picture whose pixels it cannot count</source>
+        <translation>o seu cabeçalho não indica nenhum tamanho; o programa não mostra imagens cujos pixels não consegue contar</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -2793,6 +2793,18 @@ Your edits are kept in this dialog.</source>
         <source>it is a page, which the program shows inside no other page</source>
         <translation>это страница, а программа не показывает страницы внутри других страниц</translation>
     </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program shows no picture of more than %n million pixels</source>
+        <translation>
+            <numerusform>его размер %1 × %2; программа не показывает изображения больше %n млн пикселей</numerusform>
+            <numerusform>его размер %1 × %2; программа не показывает изображения больше %n млн пикселей</numerusform>
+            <numerusform>его размер %1 × %2; программа не показывает изображения больше %n млн пикселей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its header tells no size; the program shows no picture whose pixels it cannot count</source>
+        <translation>его заголовок не указывает размер; программа не показывает изображения, пиксели которых она не может сосчитать</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

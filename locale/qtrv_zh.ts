@@ -2773,6 +2773,16 @@ Your edits are kept in this dialog.</source>
         <source>it is a page, which the program shows inside no other page</source>
         <translation>这是一个页面，本程序不会在其他页面中显示页面</translation>
     </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program shows no picture of more than %n million pixels</source>
+        <translation>
+            <numerusform>它的尺寸为%1 × %2；本程序不显示超过%n兆像素的图片</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its header tells no size; the program shows no picture whose pixels it cannot count</source>
+        <translation>它的文件头未给出尺寸；本程序不显示无法计算像素数的图片</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -369,7 +369,7 @@ private slots:
         QTemporaryDir dir;
         const QString source = dir.filePath("src");
         // A picture by its bytes, served a part at a time.
-        const QByteArray bytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100000, 'x');
+        const QByteArray bytes = blankPng(QSize(16, 16)) + QByteArray(100000, 'x');
         QVERIFY(writeFile(source + "/notes.png", bytes));
         const QString target = dir.filePath("book");
         QVERIFY(QDir().mkpath(target));

@@ -161,7 +161,7 @@ private slots:
             source, "<html><head></head><body>Contents<img src=\"img/cover.png\"/></body></html>"));
         // A picture by its bytes, larger than the disk.
         QVERIFY(writeFile(dir.filePath("chosen/img/cover.png"),
-            QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(3 << 20, ' ')));
+            blankPng(QSize(16, 16)) + QByteArray(3 << 20, ' ')));
         Velbin::BookMetadata record;
         record.tocPath = source;
         record.tocCopied = false;

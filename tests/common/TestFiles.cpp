@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <zlib.h>
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -120,5 +123,118 @@ QByteArray jpegClaiming(const QSize& size)
     bytes[frame + 6] = char(size.height() & 0xFF);
     bytes[frame + 7] = char(size.width() >> 8);
     bytes[frame + 8] = char(size.width() & 0xFF);
+    return bytes;
+}
+
+namespace {
+
+// A chunk of a PNG file: its length, type, data and the checksum of type and data.
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    chunk += type + data;
+    const QByteArray typed = type + data;
+    const uLong sum
+        = crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()));
+    QByteArray tail(4, '\0');
+    qToBigEndian<quint32>(quint32(sum), tail.data());
+    return chunk + tail;
+}
+
+QByteArray littleEndian16(int value)
+{
+    QByteArray bytes(2, '\0');
+    qToLittleEndian<quint16>(quint16(value), bytes.data());
+    return bytes;
+}
+
+QByteArray littleEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian<quint32>(value, bytes.data());
+    return bytes;
+}
+
+} // namespace
+
+QByteArray blankPng(const QSize& size)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(size.width()), header.data());
+    qToBigEndian<quint32>(quint32(size.height()), header.data() + 4);
+    header[8] = 1; // one bit a pixel, grey
+    // Each row is its filter byte and its bits, all zero: compressed a row at a time.
+    const QByteArray row(1 + (size.width() + 7) / 8, '\0');
+    z_stream stream {};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    QByteArray compressed;
+    QByteArray out(64 * 1024, '\0');
+    for (int y = 0; y <= size.height(); ++y) {
+        const bool last = y == size.height();
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.constData()));
+        stream.avail_in = last ? 0 : uInt(row.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = uInt(out.size());
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            compressed.append(out.constData(), out.size() - int(stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return QByteArrayLiteral("\x89PNG\r\n\x1A\n") + pngChunk("IHDR", header)
+        + pngChunk("IDAT", compressed) + pngChunk("IEND", QByteArray());
+}
+
+QByteArray gifClaiming(const QSize& screen, const QList<QRect>& frames)
+{
+    // The screen, a global table of two colours, a comment of two sub-blocks.
+    QByteArray bytes = "GIF89a" + littleEndian16(screen.width()) + littleEndian16(screen.height())
+        + QByteArray("\x80\x00\x00", 3) + QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6);
+    bytes += QByteArray("\x21\xFE\x03"
+                        "abc"
+                        "\x02"
+                        "de"
+                        "\x00",
+        10);
+    for (const QRect& frame : frames) {
+        bytes += '\x2C' + littleEndian16(frame.x()) + littleEndian16(frame.y())
+            + littleEndian16(frame.width()) + littleEndian16(frame.height()) + '\x00';
+        // Codes of two bits: a clear code, then the end (no pixel drawn).
+        bytes += QByteArray("\x02\x01\x2C\x00", 4);
+    }
+    return bytes + '\x3B';
+}
+
+QByteArray tiffClaiming(const QList<QSize>& pages)
+{
+    // The header, the first page's strip, then a directory a page.
+    QByteArray bytes = QByteArray("II*\0", 4) + littleEndian32(0);
+    const QSize first = pages.value(0);
+    const quint32 strip = quint32(bytes.size());
+    const quint32 stripBytes = quint32((first.width() + 7) / 8 * first.height());
+    bytes += QByteArray(int(stripBytes), '\0');
+    if (bytes.size() % 2 != 0)
+        bytes += '\0';
+    qToLittleEndian<quint32>(quint32(bytes.size()), bytes.data() + 4);
+    for (int page = 0; page < pages.size(); ++page) {
+        const QSize size = pages.at(page);
+        const quint32 rowBytes = quint32((size.width() + 7) / 8);
+        // Tag, type (3 a short, 4 a long), count, value.
+        const QList<QList<quint32>> entries
+            = { { 256, 4, 1, quint32(size.width()) }, { 257, 4, 1, quint32(size.height()) },
+                  { 258, 3, 1, 1 }, { 259, 3, 1, 1 }, { 262, 3, 1, 1 }, { 273, 4, 1, strip },
+                  { 277, 3, 1, 1 }, { 278, 4, 1, quint32(size.height()) },
+                  { 279, 4, 1, page == 0 ? stripBytes : rowBytes * quint32(size.height()) } };
+        bytes += littleEndian16(entries.size());
+        for (const QList<quint32>& entry : entries) {
+            bytes += littleEndian16(int(entry.at(0))) + littleEndian16(int(entry.at(1)))
+                + littleEndian32(entry.at(2));
+            bytes += entry.at(1) == 3 ? littleEndian16(int(entry.at(3))) + QByteArray(2, '\0')
+                                      : littleEndian32(entry.at(3));
+        }
+        const bool last = page == pages.size() - 1;
+        bytes += littleEndian32(last ? 0 : quint32(bytes.size() + 4));
+    }
     return bytes;
 }

@@ -2,7 +2,9 @@
 #define STORIOLA_TESTS_TESTFILES_H
 
 #include <QByteArray>
+#include <QList>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -38,5 +40,14 @@ QByteArray opfPackage(const QString& metadata, const QString& manifest, const QS
 // A small whole JPEG file whose header claims the size: what a picture of that size looks like
 // to everything that reads only the header (a decoder would find its data far too short).
 QByteArray jpegClaiming(const QSize& size);
+// A whole PNG picture of the size, one bit a pixel, every pixel black: a few tens of kilobytes
+// for hundreds of megapixels, and every decoder decodes it whole.
+QByteArray blankPng(const QSize& size);
+// A GIF picture whose logical screen is screen and whose frames lie where the rectangles put
+// them (each drawn in one colour), a comment before the first.
+QByteArray gifClaiming(const QSize& screen, const QList<QRect>& frames);
+// A TIFF file of a page of each size (one bit a pixel, uncompressed), whose data holds the
+// first page's pixels alone: what it tells of the others is in their directories only.
+QByteArray tiffClaiming(const QList<QSize>& pages);
 
 #endif

@@ -1,5 +1,6 @@
 #include "DesignFixture.h"
 #include "common/LogCapture.h"
+#include "common/MemoryCeiling.h"
 #include "common/SignalWaiter.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
@@ -13,13 +14,16 @@
 #include "foundation/EnginePage.h"
 #include "foundation/EngineView.h"
 #include "foundation/PageLoader.h"
+#include "foundation/QFileUtils.h"
 #include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
 #include "integration/KidsFixture.h"
+#include "layout/Layout.h"
 #include "layout/LayoutUtils.h"
 #include "model/BookFactory.h"
 #include "model/BookFixture.h"
 #include "model/KidsBook.h"
+#include "model/KidsBookPage.h"
 #include "model/ScaleImageThread.h"
 #include "package/HtmlDependenciesTracker.h"
 #include "panels/FontManagerDockWidget.h"
@@ -29,7 +33,9 @@
 #include <QAction>
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +84,13 @@ Form formOf(const QString& form, const QString& frameAddress)
                 + QString::fromLatin1(picture().toBase64()) + "\"/>" };
     if (form == QLatin1String("frame"))
         return { QString(), "<iframe id=\"probe\" src=\"" + frameAddress + "\"></iframe>" };
+    // The picture as the page shows it, small whatever its pixels.
+    if (form == QLatin1String("shown picture"))
+        return {
+            QString(),
+            "<img id=\"probe\" src=\"" + frameAddress
+                + "\" style=\"position: absolute; left: 0; top: 0; width: 120px; height: 90px\"/>"
+        };
     if (form == QLatin1String("refresh"))
         return { "<meta http-equiv=\"refresh\" content=\"0;url=" + REFRESH_TARGET + "\"/>",
             QString() };
@@ -100,6 +113,40 @@ class Processor : public KidsBookProcessor
 {
 };
 
+// The pictures a page may show, by the pixels their headers declare: a PNG of 400 megapixels
+// in some 48 KB (one bit a pixel), one a row beyond the most a picture is shown with (within
+// the most a page picture may have), one of exactly that most, and a photograph of 12
+// megapixels; made once.
+struct Pictures
+{
+    QByteArray beyond = blankPng(QSize(20000, 20000));
+    QByteArray justBeyond = blankPng(QSize(10000, 5001));
+    QByteArray atTheBound = blankPng(QSize(10000, 5000));
+    QByteArray photograph = photographJpeg();
+
+    static QByteArray photographJpeg()
+    {
+        QImage image(4000, 3000, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QLinearGradient sky(0, 0, 4000, 3000);
+        sky.setColorAt(0, QColor(40, 90, 200));
+        sky.setColorAt(1, QColor(240, 200, 120));
+        painter.fillRect(image.rect(), sky);
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG", 90);
+        return bytes;
+    }
+};
+
+const Pictures& pictures()
+{
+    static const Pictures made;
+    return made;
+}
+
 } // namespace
 
 // Every door through which the program hands the web engine a book's page holds the engine's
@@ -118,6 +165,17 @@ class EngineDoorsTest : public QObject
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<FixedLayoutBook> m_book;
+    // What the page's frame.png holds, and the thumbnail file the book carries beside it (none
+    // when empty).
+    QByteArray m_framePicture = picture();
+    QByteArray m_frameThumbnail;
+
+    bool writeFramePicture(const QString& folder)
+    {
+        return writeFile(folder + "/frame.png", m_framePicture)
+            && (m_frameThumbnail.isEmpty()
+                || writeFile(folder + "/frame_thumb.png", m_frameThumbnail));
+    }
 
     // What a door showed the page in, once it is handed over.
     struct Shown
@@ -173,8 +231,8 @@ private:
         }
         const QString pageFolder = QFileInfo(page->getHTMLPath()).absolutePath();
         const QString markup = withForm(base, formOf(form, QStringLiteral("frame.png")));
-        if (!writeFile(pageFolder + "/frame.png", picture())
-            || !writeFile(page->getHTMLPath(), markup.toUtf8()) || !PageLoader::isXhtml(markup))
+        if (!writeFramePicture(pageFolder) || !writeFile(page->getHTMLPath(), markup.toUtf8())
+            || !PageLoader::isXhtml(markup))
             return nullptr;
         page->setEditedHTML(markup);
         if (auto* design = qobject_cast<DesignPage*>(page))
@@ -292,7 +350,7 @@ private:
         if (door == "table-of-contents copier") {
             const QString source = freshFolder(m_dir, "toc");
             const QString path = source + "/toc.xhtml";
-            if (!writeFile(source + "/frame.png", picture())
+            if (!writeFramePicture(source)
                 || !writeFile(path, withForm(PLAIN_PAGE, formOf(form, "frame.png")).toUtf8()))
                 return false;
             auto* view = new EngineView;
@@ -308,9 +366,11 @@ private:
         }
         // The previewer, given a compiled book whose first page holds the form.
         const QString folder = freshFolder(m_dir, "compiled");
-        const QString quib = RunnerFixture::pageQuib(folder,
-            withForm(PLAIN_PAGE, formOf(form, "frame.png")).toUtf8(),
-            { { QStringLiteral("html/frame.png"), picture() } });
+        QMap<QString, QByteArray> files { { QStringLiteral("html/frame.png"), m_framePicture } };
+        if (!m_frameThumbnail.isEmpty())
+            files.insert(QStringLiteral("html/frame_thumb.png"), m_frameThumbnail);
+        const QString quib = RunnerFixture::pageQuib(
+            folder, withForm(PLAIN_PAGE, formOf(form, "frame.png")).toUtf8(), files);
         auto* window = new PreviewWindow;
         shown->owner.reset(window);
         if (quib.isEmpty() || !follow(window->documentView()->page(), shown))
@@ -322,9 +382,119 @@ private:
         return true;
     }
 
+    // The row's picture in the page's frame.png (the own thumbnail: an ordinary picture, and
+    // beside it a thumbnail file of 400 megapixels).
+    void givePicture(const QString& row)
+    {
+        m_framePicture = row == "beyond the bound" ? pictures().beyond
+            : row == "a row beyond the bound"      ? pictures().justBeyond
+            : row == "at the bound"                ? pictures().atTheBound
+            : row == "photograph"                  ? pictures().photograph
+                                                   : picture();
+        m_frameThumbnail = row == "own thumbnail" ? pictures().beyond : QByteArray();
+    }
+
+    // What the program says of the row's picture where it is not served; empty where it is.
+    static QString measured(const QString& row)
+    {
+        return row == "beyond the bound"      ? QStringLiteral("it measures 20000 × 20000")
+            : row == "a row beyond the bound" ? QStringLiteral("it measures 10000 × 5001")
+                                              : QString();
+    }
+
+    // The compiler packs a book whose first page shows the picture (the thumbnail file lies
+    // beside it, shown by no page) unless the picture is beyond the bound: then it names the
+    // page, the picture and why.
+    void compile(const QString& picture)
+    {
+        const QString folder = freshFolder(m_dir, "book");
+        const QString opf = RunnerFixture::makeBook(folder);
+        QVERIFY(writeFile(folder + "/images/one.png", m_framePicture));
+        if (!m_frameThumbnail.isEmpty())
+            QVERIFY(writeFile(folder + "/images/one_thumb.png", m_frameThumbnail));
+        QProcess grevlin;
+        grevlin.start(
+            RunnerFixture::BIN_DIR + "/grevlin", { "-locale", "en", "-o", "book.quib", opf });
+        QVERIFY(grevlin.waitForFinished(WAIT_MS));
+        const QString output = QString::fromUtf8(grevlin.readAllStandardOutput());
+        if (measured(picture).isEmpty()) {
+            QVERIFY2(grevlin.exitCode() == 0, qPrintable(output));
+            return;
+        }
+        QCOMPARE(grevlin.exitCode(), 2);
+        QVERIFY2(output.contains("html/page-1.xhtml is not packed: it loads images/one.png")
+                && output.contains(measured(picture)),
+            qPrintable(output));
+        QVERIFY(!QFileInfo::exists(folder + "/book.quib"));
+    }
+
+    // The page list's thumbnail of a children's page whose side is the picture, as a
+    // stranger's book holds it (put in place of the side the program prepared, or a thumbnail
+    // file of its own beside it, and the book read again): made on the picture worker, the
+    // side marked as not shown, with why, where it is beyond the bound; never from the book's
+    // own thumbnail.
+    void thumbnail(const QString& picture)
+    {
+        const QString folder = freshFolder(m_dir, "book");
+        {
+            auto book = KidsFixture::newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 800);
+            auto* page = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, 0));
+            QVERIFY(page);
+            const QString source = folder + "-page.png";
+            BookFixture::writeImage(source, BookFixture::threePanelPage(QSize(600, 960)));
+            page->updateImagePath(LEFT_PAGE, source, "p-", QRect());
+            QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
+            book->setBookDirty();
+            QVERIFY2(book->save(), qPrintable(book->saveError()));
+        }
+        const QString opf = folder + "/content.opf";
+        std::unique_ptr<FixedLayoutBook> read(BookFactory::getInstance()->getBook(opf));
+        QVERIFY(read && read->getPageCount() > 0);
+        const QString side = qobject_cast<KidsBookPage*>(read->getPage(0))->getImagePath(LEFT_PAGE);
+        QVERIFY(QFileInfo(side).isFile());
+        read.reset();
+        const QString thumbnailFile = QFileUtils::getThumbFileName(side);
+        if (m_frameThumbnail.isEmpty()) {
+            QVERIFY(writeFile(side, m_framePicture));
+            QFile::remove(thumbnailFile);
+        } else {
+            QVERIFY(writeFile(thumbnailFile, m_frameThumbnail));
+        }
+        m_book.reset(BookFactory::getInstance()->getBook(opf));
+        QVERIFY(m_book && m_book->getPageCount() > 0);
+        Page* page = m_book->getPage(0);
+        page->parsePage();
+        const QImage shown = BookFixture::madeThumbnail(page, WAIT_MS).toImage();
+        QVERIFY(!shown.isNull());
+        const QString notShown = page->getLayout()->picturesNotShown().join('\n');
+        if (!measured(picture).isEmpty()) {
+            QVERIFY2(notShown.contains(measured(picture)), qPrintable(notShown));
+            return;
+        }
+        QVERIFY2(notShown.isEmpty(), qPrintable(notShown));
+        // The prepared side is white but for its panels' lines; the book's own thumbnail is
+        // black.
+        if (picture == "own thumbnail") {
+            int dark = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x)
+                    dark += qGray(shown.pixel(x, y)) < 64 ? 1 : 0;
+            }
+            QVERIFY2(dark * 4 < shown.width() * shown.height(),
+                qPrintable(QStringLiteral("%1 dark pixels of %2")
+                               .arg(dark)
+                               .arg(shown.width() * shown.height())));
+        }
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
-    void cleanup() { m_book.reset(); }
+    void cleanup()
+    {
+        m_book.reset();
+        m_framePicture = picture();
+        m_frameThumbnail.clear();
+    }
 
     void theEngineReadsNothingThePageNamesByItself_data()
     {
@@ -391,6 +561,85 @@ private slots:
         QCOMPARE(started.count(), 0);
         QCOMPARE(frame->url(), address);
         QVERIFY(!frame->findFirstElement("#shown").isNull());
+    }
+
+    // Every door decides a picture by the pixels its header declares, the same way: one beyond
+    // the bound is not served (the page shows no picture there, the book says why), one at it
+    // and a photograph are, and a thumbnail file the book carries stands for its picture only
+    // as what the program would have made. Each door works under a memory ceiling that a
+    // picture beyond the bound, decoded whole, would break, and paints the page, which decodes
+    // whatever it was served.
+    void aPictureIsServedByItsPixels_data()
+    {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<QString>("picture");
+        for (const char* door : { "children's design view", "preview tab", "reading view",
+                 "previewer", "thumbnail", "compiler" }) {
+            for (const char* picture : { "beyond the bound", "a row beyond the bound",
+                     "at the bound", "own thumbnail", "photograph" })
+                QTest::addRow("%s, %s", door, picture) << door << picture;
+        }
+    }
+
+    void aPictureIsServedByItsPixels()
+    {
+        QFETCH(QString, door);
+        QFETCH(QString, picture);
+        givePicture(picture);
+        LogCapture log;
+        const MemoryCeiling ceiling;
+        QVERIFY(ceiling.isSet());
+        if (door == "compiler") {
+            compile(picture);
+            return;
+        }
+        if (door == "thumbnail") {
+            thumbnail(picture);
+            return;
+        }
+        Shown shown;
+        QVERIFY(showAt(door, "shown picture", &shown));
+        QVERIFY(shown.page && shown.frame);
+        QWebFrame* frame = shown.frame;
+        shown.page->settings()->setAttribute(QWebSettings::JavascriptEnabled, true);
+        const auto script
+            = [frame](const QString& text) { return frame->evaluateJavaScript(text); };
+        QVERIFY(SignalWaiter::waitUntil(
+            [&] { return script("document.getElementById('probe').complete").toBool(); }, WAIT_MS));
+        QImage painted(400, 300, QImage::Format_ARGB32);
+        shown.page->setViewportSize(painted.size());
+        QPainter painter(&painted);
+        shown.page->mainFrame()->render(&painter);
+        painter.end();
+
+        // The preview and the previewer paint the probe in the view's corner: a black picture
+        // (all but the photograph and the page's own) is painted there, decoded, where it is
+        // served, and not where it is not.
+        if ((door == "preview tab" || door == "previewer") && picture.contains("bound")) {
+            int dark = 0;
+            for (int y = 0; y < painted.height(); ++y) {
+                for (int x = 0; x < painted.width(); ++x)
+                    dark += qAlpha(painted.pixel(x, y)) == 255 && qGray(painted.pixel(x, y)) < 32;
+            }
+            QCOMPARE(dark >= 120 * 90, picture == "at the bound");
+        }
+        const int width = script("document.getElementById('probe').naturalWidth").toInt();
+        // The reading views load no picture at all.
+        if (door == "reading view" || !measured(picture).isEmpty())
+            QCOMPARE(width, 0);
+        else
+            QVERIFY(width > 0);
+        const bool ofTheBook = door != "previewer" && door != "reading view";
+        if (ofTheBook && !measured(picture).isEmpty()) {
+            const QString path
+                = QFileInfo(QUrl(frame->baseUrl()).toLocalFile()).absolutePath() + "/frame.png";
+            QVERIFY2(m_book->wasToldNotShown(path), qPrintable(path));
+            QVERIFY2(!log.messages("WARN").filter(measured(picture)).isEmpty(),
+                qPrintable(log.messages("WARN").join('\n')));
+        }
+        if (ofTheBook && picture == "own thumbnail")
+            QVERIFY2(!log.messages("WARN").filter("frame_thumb.png is not served").isEmpty(),
+                qPrintable(log.messages("WARN").join('\n')));
     }
 };
 

@@ -339,7 +339,8 @@ private slots:
     }
 
     // A thumbnail is a file of the book like its picture: one that is no picture the program
-    // reads is passed over for the picture itself, and draws nothing of what it names.
+    // reads does not stand for its picture, which is shown itself, and draws nothing of what
+    // it names.
     void aPreviewPassesOverAThumbnailThatIsNoPicture()
     {
         SECLUDED_FOLDER_REQUIRED();
@@ -354,7 +355,7 @@ private slots:
             if (!drawing.id.startsWith(QLatin1String("svg-path")))
                 continue;
             QVERIFY(writeFile(thumb, drawing.bytes));
-            QCOMPARE(ImageUtils::upToDateThumbnail(picture), thumb);
+            QVERIFY(ImageUtils::upToDateThumbnail(picture).isEmpty());
             const QImage preview = ImageUtils::getPreviewQImage(picture, QSize(200, 200));
             QCOMPARE(preview.size(), QSize(200, 100));
             QCOMPARE(preview.pixelColor(100, 50), QColor(Qt::blue));

@@ -1,7 +1,9 @@
+#include "common/MemoryCeiling.h"
 #include "common/NestedMarkup.h"
 #include "common/SignalWaiter.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "foundation/FileLimits.h"
 #include "foundation/ServedFile.h"
 
 #include <QBuffer>
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <QTextCodec>
 #include <QUrl>
+#include <QtEndian>
 
 #include <memory>
 
@@ -26,6 +29,22 @@ QString inlinePicture()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
+// A BMP file whose header claims the size (a negative height: rows from the top), with the
+// pixels of a picture of 4 x 4.
+QByteArray bmpClaiming(int width, int height)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    char claimed[8];
+    qToLittleEndian<qint32>(width, claimed);
+    qToLittleEndian<qint32>(height, claimed + 4);
+    return bytes.replace(18, 8, QByteArray(claimed, 8));
 }
 
 } // namespace
@@ -84,6 +103,100 @@ private slots:
         QCOMPARE(reply->header(QNetworkRequest::ContentTypeHeader).toString(),
             QStringLiteral("text/css; charset=utf-8"));
         QCOMPARE(QString::fromUtf8(reply->readAll()), served);
+    }
+
+    // A picture is served by the size its header tells, read from that alone: the claimants
+    // hold far fewer bytes than their pixels would take, and most pictures here would take
+    // more decoded than the ceiling leaves (the PNG of 400 megapixels too, at one bit a
+    // pixel).
+    void picturesAreServedByTheSizeTheirHeaderTells_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("served");
+        QTest::newRow("PNG within the bound")
+            << blankPng(QSize(7000, 7000)) << QSize(7000, 7000) << true;
+        QTest::newRow("PNG at the bound")
+            << blankPng(QSize(10000, 5000)) << QSize(10000, 5000) << true;
+        QTest::newRow("PNG a row beyond")
+            << blankPng(QSize(10000, 5001)) << QSize(10000, 5001) << false;
+        QTest::newRow("PNG of 400 megapixels")
+            << blankPng(QSize(20000, 20000)) << QSize(20000, 20000) << false;
+        QTest::newRow("JPEG within")
+            << jpegClaiming(QSize(8000, 6000)) << QSize(8000, 6000) << true;
+        QTest::newRow("JPEG beyond")
+            << jpegClaiming(QSize(8000, 7000)) << QSize(8000, 7000) << false;
+        // The engine shows a TIFF's first page alone.
+        QTest::newRow("TIFF, a later page beyond")
+            << tiffClaiming({ QSize(16, 16), QSize(20000, 20000) }) << QSize(16, 16) << true;
+        QTest::newRow("TIFF, its first page beyond")
+            << tiffClaiming({ QSize(8000, 7000), QSize(16, 16) }) << QSize(8000, 7000) << false;
+        // The engine widens a GIF's screen to its first frame, and draws the later ones
+        // within it.
+        QTest::newRow("GIF screen beyond")
+            << gifClaiming(QSize(8000, 7000), { QRect(0, 0, 10, 10) }) << QSize(8000, 7000)
+            << false;
+        QTest::newRow("GIF first frame beyond its screen")
+            << gifClaiming(QSize(100, 100), { QRect(50, 50, 8000, 7000) }) << QSize(8050, 7050)
+            << false;
+        QTest::newRow("GIF later frame beyond its screen")
+            << gifClaiming(QSize(100, 100), { QRect(0, 0, 10, 10), QRect(0, 0, 20000, 20000) })
+            << QSize(100, 100) << true;
+        QTest::newRow("GIF without a frame")
+            << gifClaiming(QSize(100, 100), {}) << QSize() << false;
+        QTest::newRow("BMP beyond") << bmpClaiming(8000, 7000) << QSize(8000, 7000) << false;
+        QTest::newRow("BMP from the top, beyond")
+            << bmpClaiming(8000, -7000) << QSize(8000, 7000) << false;
+        QTest::newRow("BMP from the top, within") << bmpClaiming(4, -4) << QSize(4, 4) << true;
+        QTest::newRow("PPM beyond")
+            << QByteArray("P6\n8000 7000\n255\n\0\0\0", 20) << QSize(8000, 7000) << false;
+        QTest::newRow("PGM within")
+            << QByteArray("P5\n7000 7000\n255\n\0", 18) << QSize(7000, 7000) << true;
+        QTest::newRow("PBM beyond")
+            << QByteArray("P4 10000 5001\n\0", 15) << QSize(10000, 5001) << false;
+        QTest::newRow("a header that tells no size")
+            << QByteArray("\x89PNG\r\n\x1A\nno header here") << QSize() << false;
+    }
+
+    void picturesAreServedByTheSizeTheirHeaderTells()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QFETCH(bool, served);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // Any name: the bytes decide.
+        const QString path = folder.filePath("picture.dat");
+        QVERIFY(writeFile(path, bytes));
+
+        const MemoryCeiling ceiling(qint64(40) << 20);
+        QVERIFY(ceiling.isSet());
+        ServedFile file(path);
+        QCOMPARE(file.kind(), ContentGate::Kind::Picture);
+        QCOMPARE(file.pictureSize(), size);
+        QCOMPARE(file.isServed(), served);
+        if (!served) {
+            QCOMPARE(file.why().kind(),
+                size.isValid() ? Refusal::Kind::TooManyPixelsShown
+                               : Refusal::Kind::UnmeasuredPicture);
+            if (size.isValid())
+                QVERIFY2(file.why().text().contains(
+                             QStringLiteral("%1 × %2").arg(size.width()).arg(size.height())),
+                    qPrintable(file.why().text()));
+            return;
+        }
+        // Measured, the file is served from its first byte.
+        QObject parent;
+        std::unique_ptr<QNetworkReply> reply(file.reply(QNetworkAccessManager::GetOperation,
+            QNetworkRequest(QUrl::fromLocalFile(path)), &parent));
+        QVERIFY(reply);
+        QByteArray read;
+        QVERIFY(SignalWaiter::waitUntil([&read, &reply] {
+            read += reply->readAll();
+            return reply->isFinished() && reply->bytesAvailable() == 0;
+        }));
+        QCOMPARE(read.size(), bytes.size());
+        QVERIFY(read == bytes);
     }
 };
 

@@ -450,8 +450,9 @@ private slots:
         QVERIFY(first.finished);
         QCOMPARE(QImage::fromData(first.bytes).size(), QSize(1000, 500));
 
-        // The thumbnail on disk is served even after the image itself has changed.
-        QVERIFY(image(600, 600, Qt::blue).save(imagePath));
+        // The thumbnail on disk is served even after the image itself has changed, while it
+        // is no larger than the program would make of it.
+        QVERIFY(image(2400, 1200, Qt::blue).save(imagePath));
         const Answer second = fetch(manager, QUrl::fromLocalFile(imagePath));
         const QImage again = QImage::fromData(second.bytes);
         QCOMPARE(again.size(), QSize(1000, 500));
@@ -464,6 +465,51 @@ private slots:
         WQQWebView view(nullptr, 0);
         QVERIFY(loadAndWait(view, QUrl::fromLocalFile(path("book/page.html"))));
         QCOMPARE(evaluate(view, "document.getElementById('i').naturalWidth").toInt(), 1000);
+    }
+
+    void aThumbnailFileStandsForItsPictureOnlyWhenItFits_data()
+    {
+        QTest::addColumn<QByteArray>("picture");
+        QTest::addColumn<QByteArray>("thumbnail");
+        // The size served; invalid when nothing is.
+        QTest::addColumn<QSize>("served");
+        const QByteArray picture = encoded(image(2000, 1000, Qt::red), "PNG");
+        QTest::newRow("as the program makes it")
+            << picture << encoded(image(1000, 500, Qt::green), "PNG") << QSize(1000, 500);
+        QTest::newRow("smaller") << picture << encoded(image(400, 200, Qt::green), "PNG")
+                                 << QSize(400, 200);
+        QTest::newRow("larger than the program makes")
+            << picture << encoded(image(1001, 500, Qt::green), "PNG") << QSize(2000, 1000);
+        QTest::newRow("in another format than its name's")
+            << picture << encoded(image(1000, 500, Qt::green), "JPEG") << QSize(2000, 1000);
+        QTest::newRow("beyond the bound")
+            << picture << blankPng(QSize(20000, 20000)) << QSize(2000, 1000);
+        QTest::newRow("of a picture beyond the bound")
+            << blankPng(QSize(10000, 5001)) << encoded(image(1000, 500, Qt::green), "PNG")
+            << QSize();
+    }
+
+    // A thumbnail file a book carries stands for its picture, where a page shows it and where
+    // a view's thumbnail is read, only as what the program would have made of that picture;
+    // else the picture is served by its own bytes, or not at all.
+    void aThumbnailFileStandsForItsPictureOnlyWhenItFits()
+    {
+        QFETCH(QByteArray, picture);
+        QFETCH(QByteArray, thumbnail);
+        QFETCH(QSize, served);
+        const QString imagePath = path("book/art.png");
+        QVERIFY(writeFile(imagePath, picture));
+        QVERIFY(writeFile(QFileUtils::getThumbFileName(imagePath), thumbnail));
+        WQNetworkAccessManager::setBookFolder(path("book"));
+        WQNetworkAccessManager manager(0);
+        const Answer answer = fetch(manager, QUrl::fromLocalFile(imagePath));
+        QVERIFY(answer.finished);
+        if (served.isValid())
+            QCOMPARE(QImage::fromData(answer.bytes).size(), served);
+        else
+            QVERIFY(answer.bytes.isEmpty());
+        const bool fits = served.isValid() && served.width() <= 1000;
+        QCOMPARE(Velbin::ImageUtils::upToDateThumbnail(imagePath).isEmpty(), !fits);
     }
 
     // Serving a picture of the book writes nothing into the book and decodes nothing: without
@@ -923,11 +969,12 @@ private slots:
     // held by one file; the parts make up the file.
     void servesAFileAPartAtATime()
     {
-        // A picture by its first bytes, the kind served so.
+        // A picture by its first bytes and its header, the kind served so.
         QByteArray bytes(int(3 * WQQFileNetworkReply::PART_SIZE + 12345), Qt::Uninitialized);
         for (int i = 0; i < bytes.size(); ++i)
             bytes[i] = char((i * 7) % 251);
-        bytes.replace(0, 8, QByteArrayLiteral("\x89PNG\r\n\x1A\n"));
+        const QByteArray header = blankPng(QSize(16, 16));
+        bytes.replace(0, header.size(), header);
         QVERIFY(writeFile(path("large.dat"), bytes));
         WQNetworkAccessManager manager(0);
         std::unique_ptr<QNetworkReply> reply(

@@ -1,5 +1,6 @@
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "common/TranslationScope.h"
 #include "package/PageLoadsCheck.h"
 
 #include <QDir>
@@ -68,6 +69,34 @@ private slots:
                                                QStringLiteral("html/Page-%1.html").arg(page)))
                                            .arg(QDir::toNativeSeparators("html/feed.rss"))),
                 qPrintable(lines.join('\n')));
+    }
+
+    // A picture of more pixels than any reader is served, shown by a page's stylesheet, is
+    // named before the build under the page's name, with its size, in the author's language.
+    void aPictureOfTooManyPixelsIsNamed()
+    {
+        QTemporaryDir book;
+        QVERIFY(book.isValid());
+        QVERIFY(writeFile(book.filePath("images/big.png"), blankPng(QSize(20000, 20000))));
+        QVERIFY(writeFile(
+            book.filePath("html/style.css"), "div { background: url(../images/big.png) }"));
+        const QString page = book.filePath("html/Page-0.html");
+        QVERIFY(writeFile(page,
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title>"
+            "<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\"/></head>"
+            "<body><div>A page</div></body></html>"));
+        const TranslationScope french(QStringLiteral("fr"));
+        QVERIFY(french.isLoaded());
+        PageLoadsCheck check(book.path(), { { page, QStringLiteral("Page 1") } });
+        QSignalSpy finished(&check, &PageLoadsCheck::finished);
+        check.start();
+        QVERIFY(finished.wait(60000));
+        const QStringList lines = check.lines();
+        QVERIFY2(lines.size() == 1 && lines.first().startsWith("Page 1 (")
+                && lines.first().contains(QDir::toNativeSeparators("images/big.png"))
+                && lines.first().contains(QDir::toNativeSeparators("html/style.css"))
+                && lines.first().contains(QStringLiteral("elle mesure 20000 × 20000")),
+            qPrintable(lines.join('\n')));
     }
 
     // Cancelled after its first turn, it checks no page more.

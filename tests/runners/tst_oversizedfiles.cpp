@@ -26,7 +26,8 @@ namespace {
 
 const qint64 HUGE_SIZE = qint64(20) << 30;
 
-// The first bytes of a PNG picture of 200 x 150 pixels: what tells its size.
+// A whole PNG picture of 200 x 150 pixels, the first bytes of a file: what tells its kind
+// and, its header whole, its size.
 QByteArray pictureHead()
 {
     QImage picture(200, 150, QImage::Format_RGB32);
@@ -35,7 +36,7 @@ QByteArray pictureHead()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
-    return bytes.left(60);
+    return bytes;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "foundation/PageCheck.h"
 #include "foundation/PathUtils.h"
 #include "foundation/PictureReader.h"
+#include "foundation/ServedFile.h"
 
 #include "package/ArchiveUtils.h"
 #include "tools/QuibFormat.h"
@@ -298,7 +299,14 @@ bool QuibBuilder::isPicture(const QString& path)
 {
     // The compiled book's pictures are read by whoever shows it: only pictures that the
     // program reads go in as pictures (every file stays in the source).
-    const QString refusal = PictureReader::check(path);
+    QString refusal = PictureReader::check(path);
+    // Nor one of more pixels than any reader is served (a page that shows one is not packed
+    // at all: this is the cover).
+    if (refusal.isEmpty()) {
+        const ServedFile served(path);
+        if (served.kind() == ContentGate::Kind::Picture)
+            refusal = served.why().text();
+    }
     if (refusal.isEmpty())
         return true;
     m_progress->line(QStringLiteral("Skipped the picture %1: %2")

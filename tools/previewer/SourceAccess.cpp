@@ -5,6 +5,7 @@
 #include "foundation/ServedFile.h"
 #include "foundation/WQQByteArrayNetworkReply.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -62,5 +63,9 @@ QNetworkReply* SourceAccess::servedFile(const QNetworkRequest& request, const QS
     // Served as the program serves a file of a book: only as the kind its bytes make it, and
     // no page inside another.
     ServedFile served(path);
+    // A picture of a stranger's book that is not served (one of too many pixels above all)
+    // is missing from its page; the console says why.
+    if (!served.isServed() && !served.why().isNull())
+        qWarning().noquote() << QStringLiteral("Not serving %1: %2").arg(path, served.why().text());
     return served.reply(GetOperation, request, this);
 }
