@@ -1,0 +1,96 @@
+#ifndef STORIOLA_FOUNDATION_PICTURESCALER_H
+#define STORIOLA_FOUNDATION_PICTURESCALER_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QThreadPool>
+
+#include <functional>
+
+class PendingPictureReply;
+class QNetworkReply;
+class QNetworkRequest;
+
+// Serves the web engine no picture with more pixels than a page shows: a picture larger than
+// the box of its book's page (boxFor) is served as a copy scaled to fit that box, keeping its
+// aspect ratio; a picture that fits is left to its caller to serve as it is, byte for byte.
+// The engine decodes whatever it is served whole, on the window's thread, as it paints: a
+// page of photographs straight from a camera held the window for seconds and took gigabytes.
+//
+// A copy is made on threads of the scaler's own, never on the window's: the picture is read
+// through PictureReader, reduced as it is decoded where its format allows (the JPEG decoder
+// skips the pixels it drops), scaled to its size and written into the scaler's folder, a cache
+// of the program's outside every book, under a name made of the picture's path, size, time of
+// change and the copy's size: a book's folder is never written, and the next showing of the
+// same picture serves the copy kept. Meanwhile the page is served a reply that ends once the
+// copy is made (PendingPictureReply): the window answers, and the page shows the picture when
+// it is ready.
+//
+// Owned by whoever owns the program's lifetime; it lives on the window's thread, where its
+// replies are made and ended. Its destructor drops the copies not begun, lets those in work
+// end and joins its threads: their pages go before it.
+class PictureScaler : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The copies are kept in folder, made when missing.
+    explicit PictureScaler(const QString& folder, QObject* parent = nullptr);
+    ~PictureScaler() override;
+
+    // The longest side of the page pictures the program itself makes (the size guideline's):
+    // the box is never smaller, so that every picture the program made for a book is served
+    // as it is, whatever the book's page size.
+    static constexpr int PROGRAM_PICTURE_SIDE = 1920;
+    // The box a picture of a page of that size is held to: the page, each side at least
+    // PROGRAM_PICTURE_SIDE.
+    static QSize boxFor(const QSize& page);
+    // The size a picture of that size is served at in that box: its own when it fits (or is
+    // not known), else the largest that fits keeping its aspect ratio, a pixel at least.
+    static QSize servedSize(const QSize& picture, const QSize& box);
+    // The program's cache folder for the copies.
+    static QString defaultFolder();
+
+    // The reply that serves the picture at path, a page of that size showing it, as its copy:
+    // the copy kept, or one that ends once the copy is made. Null when the picture fits the
+    // box, or its size cannot be told from its header: it is then served as it is.
+    QNetworkReply* copyReply(const QString& path, const QSize& page,
+        QNetworkAccessManager::Operation operation, const QNetworkRequest& request,
+        QObject* parent);
+
+    QString folder() const { return m_folder; }
+
+    // Called on the thread that makes a copy, before it reads the picture at path.
+    using Hook = std::function<void(const QString& path)>;
+    void setBeforeScaling(Hook hook) { m_beforeScaling = std::move(hook); }
+
+private:
+    struct Copy
+    {
+        // Empty when the picture is served as it is.
+        QString key;
+        QString path;
+        QSize size;
+        QByteArray format;
+    };
+    Copy copyOf(const QString& path, const QSize& page) const;
+    void start(const QString& source, const Copy& copy);
+    void finish(const QString& key, const QByteArray& bytes, const QByteArray& format);
+    // The copy's bytes, written at its path too; empty when the picture cannot be read.
+    static QByteArray make(const QString& source, const Copy& copy);
+    static QByteArray contentType(const QByteArray& format);
+
+    QString m_folder;
+    Hook m_beforeScaling;
+    // The replies that wait for each copy in work, by its key.
+    QHash<QString, QList<QPointer<PendingPictureReply>>> m_waiting;
+    QThreadPool m_pool;
+};
+
+#endif
