@@ -3,6 +3,7 @@
 #include "foundation/PendingPictureReply.h"
 #include "foundation/PictureReader.h"
 #include "foundation/ServedFile.h"
+#include "foundation/WQQRefusedNetworkReply.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -66,6 +67,11 @@ QNetworkReply* PictureScaler::copyReply(const QString& path, const QSize& page,
     QNetworkAccessManager::Operation operation, const QNetworkRequest& request, QObject* parent)
 {
     const Copy copy = copyOf(path, page);
+    if (copy.refused) {
+        qWarning("%s is not served: it has more pixels than any picture is decoded with",
+            qUtf8Printable(path));
+        return new Velbin::Utils::WQQRefusedNetworkReply(operation, request, parent);
+    }
     if (copy.key.isEmpty())
         return nullptr;
     // Kept from an earlier showing: served as any picture is (ServedFile), a part at a time.
@@ -88,6 +94,9 @@ PictureScaler::Copy PictureScaler::copyOf(const QString& path, const QSize& page
     copy.size = servedSize(size, boxFor(page));
     if (copy.size == size)
         return copy;
+    // Only the JPEG decoder reduces as it decodes; every other reader decodes whole first.
+    copy.refused
+        = qint64(size.width()) * size.height() > MAX_WHOLE_PIXELS && picture.format() != "jpeg";
     const QFileInfo file(path);
     const QString identity = QStringLiteral("%1\n%2\n%3\n%4x%5")
                                  .arg(file.absoluteFilePath())

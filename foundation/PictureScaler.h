@@ -54,12 +54,17 @@ public:
     // The size a picture of that size is served at in that box: its own when it fits (or is
     // not known), else the largest that fits keeping its aspect ratio, a pixel at least.
     static QSize servedSize(const QSize& picture, const QSize& box);
+    // The most pixels of a picture decoded whole for its copy (a format whose decoder cannot
+    // reduce it: all but JPEG), the most a side's picture may have; a larger one is not
+    // served at all.
+    static constexpr qint64 MAX_WHOLE_PIXELS = 100000000;
     // The program's cache folder for the copies.
     static QString defaultFolder();
 
     // The reply that serves the picture at path, a page of that size showing it, as its copy:
     // the copy kept, or one that ends once the copy is made. Null when the picture fits the
-    // box, or its size cannot be told from its header: it is then served as it is.
+    // box, or its size cannot be told from its header: it is then served as it is. A picture
+    // that would be decoded whole beyond MAX_WHOLE_PIXELS gets a refused reply.
     QNetworkReply* copyReply(const QString& path, const QSize& page,
         QNetworkAccessManager::Operation operation, const QNetworkRequest& request,
         QObject* parent);
@@ -78,6 +83,8 @@ private:
         QString path;
         QSize size;
         QByteArray format;
+        // Too many pixels to decode whole.
+        bool refused = false;
     };
     Copy copyOf(const QString& path, const QSize& page) const;
     void start(const QString& source, const Copy& copy);

@@ -199,6 +199,23 @@ private slots:
         QCOMPARE(fileTree(path(QStringLiteral("book"))), before);
     }
 
+    // A picture of more pixels than any picture is decoded with, in a format whose decoder
+    // cannot reduce it, is decoded by no one: neither copied nor served.
+    void aPictureTooLargeToDecodeWholeIsNotServed()
+    {
+        QImage picture(10001, 10000, QImage::Format_Mono);
+        picture.fill(0);
+        QVERIFY(picture.save(path(QStringLiteral("book/huge.png"))));
+        const auto holds = std::make_shared<Holds>();
+        m_scaler->setBeforeScaling([holds](const QString&) { holds->made.fetchAndAddOrdered(1); });
+        WQNetworkAccessManager manager(0);
+        const Answer answer = fetch(manager, path(QStringLiteral("book/huge.png")));
+        QVERIFY(answer.finished);
+        QCOMPARE(answer.error, QNetworkReply::ContentAccessDenied);
+        QVERIFY(answer.bytes.isEmpty());
+        QCOMPARE(holds->made.loadAcquire(), 0);
+    }
+
     // The copy is made on a thread of the scaler's own: while it is made the window answers
     // and the page shows the rest of itself without the picture, which comes once the copy
     // is ready.

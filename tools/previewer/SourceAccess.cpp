@@ -1,6 +1,7 @@
 #include "tools/previewer/SourceAccess.h"
 
 #include "foundation/PathUtils.h"
+#include "foundation/PictureScaler.h"
 #include "foundation/ServedFile.h"
 
 #include <QNetworkRequest>
@@ -31,5 +32,10 @@ QNetworkReply* SourceAccess::servedFile(const QNetworkRequest& request, const QS
     // Served as the program serves a file of a book: only as the kind its bytes make it, and
     // no page inside another.
     ServedFile served(path);
+    if (m_scaler && served.isServed() && served.kind() == ContentGate::Kind::Picture) {
+        if (QNetworkReply* copy
+            = m_scaler->copyReply(path, m_pageSize, GetOperation, request, this))
+            return copy;
+    }
     return served.reply(GetOperation, request, this);
 }
