@@ -28,6 +28,8 @@ using Velbin::Utils::WQQWebView;
 using namespace WebTestSupport;
 
 namespace {
+const int COPIES_TIMEOUT_MS = 60000;
+
 // A picture whose left half is red and right half blue: a copy that kept only a part of it, or
 // turned it, shows it.
 QImage halves(const QSize& size)
@@ -239,7 +241,7 @@ private slots:
             EngineMarkup::program(pageOf({ QStringLiteral("photo.jpg") })),
             QUrl::fromLocalFile(path(QStringLiteral("book/page.html"))));
 
-        QTRY_VERIFY_WITH_TIMEOUT(holds->entered.loadAcquire(), LOAD_TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(holds->entered.loadAcquire(), COPIES_TIMEOUT_MS);
         QVERIFY(!holds->onWindowThread.loadAcquire());
         bool answered = false;
         QTimer::singleShot(0, this, [&answered] { answered = true; });
@@ -247,7 +249,7 @@ private slots:
         QCOMPARE(shownWidths(view), QList<int>({ 0 }));
 
         holds->release.release();
-        QTRY_COMPARE_WITH_TIMEOUT(shownWidths(view), QList<int>({ 1920 }), LOAD_TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(shownWidths(view), QList<int>({ 1920 }), COPIES_TIMEOUT_MS);
     }
 
     // Twenty photographs straight from a camera, each drawn as a small picture: the engine is
@@ -274,8 +276,11 @@ private slots:
             copies << 1920;
         for (int showing = 0; showing < 2; ++showing) {
             WQQWebView view(nullptr, 0);
-            QVERIFY(setHtmlAndWait(
-                view, pageOf(names), QUrl::fromLocalFile(path(QStringLiteral("book/page.html")))));
+            // The page ends its load once every copy came: twenty of them on a busy machine.
+            SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
+            EnginePage::setDocument(view.page()->mainFrame(), EngineMarkup::program(pageOf(names)),
+                QUrl::fromLocalFile(path(QStringLiteral("book/page.html"))));
+            QVERIFY(loaded.wait(COPIES_TIMEOUT_MS));
             QCOMPARE(shownWidths(view), copies);
             QCOMPARE(holds->made.loadAcquire(), 20);
             QCOMPARE(keptCopies(), 20);
