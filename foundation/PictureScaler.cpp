@@ -44,14 +44,18 @@ PictureScaler::~PictureScaler()
 
 QSize PictureScaler::boxFor(const QSize& page)
 {
-    return QSize(
-        qMax(page.width(), PROGRAM_PICTURE_SIDE), qMax(page.height(), PROGRAM_PICTURE_SIDE));
+    return page.isValid() && !page.isEmpty() ? page
+                                             : QSize(PROGRAM_PICTURE_SIDE, PROGRAM_PICTURE_SIDE);
 }
 
-QSize PictureScaler::servedSize(const QSize& picture, const QSize& box)
+QSize PictureScaler::servedSize(const QSize& picture, const QSize& page)
 {
-    if (!picture.isValid() || picture.isEmpty() || !box.isValid()
-        || (picture.width() <= box.width() && picture.height() <= box.height()))
+    const QSize box = boxFor(page);
+    const auto fits = [&picture](const QSize& room) {
+        return picture.width() <= room.width() && picture.height() <= room.height();
+    };
+    if (!picture.isValid() || picture.isEmpty() || fits(box)
+        || fits(QSize(PROGRAM_PICTURE_SIDE, PROGRAM_PICTURE_SIDE)))
         return picture;
     const QSize fitted = picture.scaled(box, Qt::KeepAspectRatio);
     return QSize(qMax(1, fitted.width()), qMax(1, fitted.height()));
@@ -91,7 +95,7 @@ PictureScaler::Copy PictureScaler::copyOf(const QString& path, const QSize& page
     Copy copy;
     PictureReader picture(path);
     const QSize size = picture.size();
-    copy.size = servedSize(size, boxFor(page));
+    copy.size = servedSize(size, page);
     if (copy.size == size)
         return copy;
     // Only the JPEG decoder reduces as it decodes; every other reader decodes whole first.

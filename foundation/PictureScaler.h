@@ -18,10 +18,11 @@ class QNetworkReply;
 class QNetworkRequest;
 
 // Serves the web engine no picture with more pixels than a page shows: a picture larger than
-// the box of its book's page (boxFor) is served as a copy scaled to fit that box, keeping its
-// aspect ratio; a picture that fits is left to its caller to serve as it is, byte for byte.
-// The engine decodes whatever it is served whole, on the window's thread, as it paints: a
-// page of photographs straight from a camera held the window for seconds and took gigabytes.
+// its book's page (boxFor) is served as a copy scaled to fit the page, keeping its aspect
+// ratio; a picture that fits, or that is no larger than the pictures the program makes
+// itself, is left to its caller to serve as it is, byte for byte. The engine decodes whatever
+// it is served whole, on the window's thread, as it paints: a page of photographs straight
+// from a camera held the window for seconds and took gigabytes.
 //
 // A copy is made on threads of the scaler's own, never on the window's: the picture is read
 // through PictureReader, reduced as it is decoded where its format allows (the JPEG decoder
@@ -44,16 +45,18 @@ public:
     explicit PictureScaler(const QString& folder, QObject* parent = nullptr);
     ~PictureScaler() override;
 
-    // The longest side of the page pictures the program itself makes (the size guideline's):
-    // the box is never smaller, so that every picture the program made for a book is served
-    // as it is, whatever the book's page size.
+    // The longest side of the page pictures the program itself makes (the size guideline's).
+    // A picture within it is served as it is whatever the page: every picture of a book the
+    // program made (a landscape picture on a portrait page, a thumbnail on a page smaller than
+    // it) looks as it does, at every zoom.
     static constexpr int PROGRAM_PICTURE_SIDE = 1920;
-    // The box a picture of a page of that size is held to: the page, each side at least
-    // PROGRAM_PICTURE_SIDE.
+    // The box a copy of a picture on a page of that size fits: the page; a square of
+    // PROGRAM_PICTURE_SIDE when the book gives no page size.
     static QSize boxFor(const QSize& page);
-    // The size a picture of that size is served at in that box: its own when it fits (or is
-    // not known), else the largest that fits keeping its aspect ratio, a pixel at least.
-    static QSize servedSize(const QSize& picture, const QSize& box);
+    // The size a picture of that size is served at on a page of that size: its own when it
+    // fits the box or PROGRAM_PICTURE_SIDE (or is not known), else the largest that fits the
+    // box keeping its aspect ratio, a pixel at least.
+    static QSize servedSize(const QSize& picture, const QSize& page);
     // The most pixels of a picture decoded whole for its copy (a format whose decoder cannot
     // reduce it: all but JPEG), the most a side's picture may have; a larger one is not
     // served at all.
@@ -62,8 +65,8 @@ public:
     static QString defaultFolder();
 
     // The reply that serves the picture at path, a page of that size showing it, as its copy:
-    // the copy kept, or one that ends once the copy is made. Null when the picture fits the
-    // box, or its size cannot be told from its header: it is then served as it is. A picture
+    // the copy kept, or one that ends once the copy is made. Null when it is served as it is
+    // (servedSize), or its size cannot be told from its header. A picture
     // that would be decoded whole beyond MAX_WHOLE_PIXELS gets a refused reply.
     QNetworkReply* copyReply(const QString& path, const QSize& page,
         QNetworkAccessManager::Operation operation, const QNetworkRequest& request,

@@ -135,9 +135,9 @@ private slots:
         WQNetworkAccessManager::setBookFolder(QString());
     }
 
-    // A picture that fits the box of its book's page (the page, each side at least the
-    // program's own largest picture) is served as its own bytes; a larger one as a copy
-    // scaled to fit the box, whole and the right way up, and nothing is written into the book.
+    // A picture that fits its book's page, or is no larger than the program's own pictures, is
+    // served as its own bytes; a larger one as a copy scaled to fit the page, whole and the
+    // right way up, and nothing is written into the book.
     void picturesAreServedAsTheyAreOrScaledToThePage_data()
     {
         QTest::addColumn<QSize>("picture");
@@ -163,6 +163,9 @@ private slots:
         QTest::newRow("a photograph twice the page")
             << QSize(4800, 3600) << QByteArray("jpg") << QSize(2400, 3000) << QSize(2400, 1800)
             << QByteArray("image/jpeg");
+        QTest::newRow("beyond the program's own pictures on a smaller page")
+            << QSize(1921, 1000) << QByteArray("png") << QSize(1200, 1920) << QSize(1200, 624)
+            << QByteArray("image/png");
         QTest::newRow("taller than a book without a page size")
             << QSize(1000, 4000) << QByteArray("png") << QSize() << QSize(480, 1920)
             << QByteArray("image/png");
@@ -249,11 +252,11 @@ private slots:
         QCOMPARE(shownWidths(view), QList<int>({ 0 }));
 
         holds->release.release();
-        QTRY_COMPARE_WITH_TIMEOUT(shownWidths(view), QList<int>({ 1920 }), COPIES_TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(shownWidths(view), QList<int>({ 1200 }), COPIES_TIMEOUT_MS);
     }
 
     // Twenty photographs straight from a camera, each drawn as a small picture: the engine is
-    // handed copies of the page's box, made once; a second showing makes none.
+    // handed copies of the page's size, made once; a second showing makes none.
     void aPageOfPhotographsIsShownWithCopies()
     {
         const QByteArray photo = [] {
@@ -273,7 +276,7 @@ private slots:
         m_scaler->setBeforeScaling([holds](const QString&) { holds->made.fetchAndAddOrdered(1); });
         QList<int> copies;
         for (int i = 0; i < names.size(); ++i)
-            copies << 1920;
+            copies << 1200;
         for (int showing = 0; showing < 2; ++showing) {
             WQQWebView view(nullptr, 0);
             // The page ends its load once every copy came: twenty of them on a busy machine.
