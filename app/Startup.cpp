@@ -6,6 +6,7 @@
 #include "foundation/LoggingUtils.h"
 #include "foundation/PictureGuard.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQSettings.h"
 #include "mainwindow/DontShowAgainDialog.h"
 #include "mainwindow/MainWindow.h"
@@ -66,11 +67,16 @@ void openCommandLineBook(int argc, char** argv)
         window->getBookController()->openBookAction(path);
 }
 
-InterfaceRun::InterfaceRun() = default;
+InterfaceRun::InterfaceRun()
+    : m_pictureScaler(PictureScaler::defaultFolder())
+{
+    Velbin::Utils::WQNetworkAccessManager::setPictureScaler(&m_pictureScaler);
+}
 
 InterfaceRun::~InterfaceRun()
 {
     MainWindow::shutDown();
+    Velbin::Utils::WQNetworkAccessManager::setPictureScaler(nullptr);
 }
 
 int runStoriola(int& argc, char** argv)

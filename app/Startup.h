@@ -1,6 +1,7 @@
 #ifndef STORIOLA_APP_STARTUP_H
 #define STORIOLA_APP_STARTUP_H
 
+#include "foundation/PictureScaler.h"
 #include "foundation/WebMemory.h"
 #include "model/ScaleImageThread.h"
 
@@ -42,8 +43,10 @@ int runStoriola(int& argc, char** argv);
 // What a run of the program's user interface owns besides its application object: made after
 // it and gone before it. As it goes, the main window, when one was made, goes first
 // (MainWindow::shutDown): the open book's pictures still need the image worker. Then the web
-// engine's memory keeper and the image worker, which stops and joins its thread. The test
-// executables of the user interface, the benchmarks and the guide's pictures own one too.
+// engine's memory keeper and the image worker, which stops and joins its thread. The scaler of
+// the pictures the web views are served goes before them, once no view is left to wait for a
+// copy: it joins its threads. The test executables of the user interface, the benchmarks and
+// the guide's pictures own one too.
 class InterfaceRun
 {
 public:
@@ -55,6 +58,8 @@ public:
 private:
     ScaleImageThread m_pictureWorker;
     Velbin::Utils::WebMemory m_webMemory;
+    // Last, so that it goes first.
+    PictureScaler m_pictureScaler;
 };
 
 #endif

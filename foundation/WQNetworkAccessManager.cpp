@@ -7,6 +7,7 @@
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
 #include "foundation/PictureReader.h"
+#include "foundation/PictureScaler.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/ServedFile.h"
 #include "foundation/UnsavedFiles.h"
@@ -59,7 +60,9 @@ bool servedAsPicture(const QString& path)
 
 QString WQNetworkAccessManager::s_bookFolder;
 WQNetworkAccessManager::RefusalNotice WQNetworkAccessManager::s_refusalNotice;
+QSize WQNetworkAccessManager::s_bookPageSize;
 QMutex WQNetworkAccessManager::s_bookFolderMutex;
+PictureScaler* WQNetworkAccessManager::s_pictureScaler = nullptr;
 
 WQNetworkAccessManager::WQNetworkAccessManager(int loadOptions)
     : QNetworkAccessManager(nullptr)
@@ -98,8 +101,21 @@ void WQNetworkAccessManager::clearBookFolder(const QString& folder)
     QMutexLocker lock(&s_bookFolderMutex);
     if (s_bookFolder == folder) {
         s_bookFolder.clear();
+        s_bookPageSize = QSize();
         s_refusalNotice = nullptr;
     }
+}
+
+void WQNetworkAccessManager::setBookPageSize(const QString& folder, const QSize& size)
+{
+    QMutexLocker lock(&s_bookFolderMutex);
+    if (s_bookFolder == folder)
+        s_bookPageSize = size;
+}
+
+void WQNetworkAccessManager::setPictureScaler(PictureScaler* scaler)
+{
+    s_pictureScaler = scaler;
 }
 
 QString WQNetworkAccessManager::bookFolder()
@@ -217,7 +233,7 @@ QNetworkReply* WQNetworkAccessManager::servedReply(Operation operation,
         return nullptr;
     }
     if (!font)
-        return served.reply(operation, request, this);
+        return servedAsIsOrScaled(operation, request, UnsavedFiles::readable(path), served);
     // A font is renamed whole (within a font's limit, which the gate held it to).
     logger().debug(QStringLiteral("Requested url is a font file. So renaming the font"));
     logger().debug(QStringLiteral("Changing the font name in the font data"));
@@ -367,6 +383,21 @@ QNetworkReply* WQNetworkAccessManager::createPictureReply(
     if (served.kind() != ContentGate::Kind::Picture) {
         *refusal = PictureReader(served.file()->peek(PictureReader::HEAD_SIZE)).refusal();
         return nullptr;
+    }
+    return servedAsIsOrScaled(operation, request, path, served);
+}
+
+QNetworkReply* WQNetworkAccessManager::servedAsIsOrScaled(
+    Operation operation, const QNetworkRequest& request, const QString& path, ServedFile& served)
+{
+    if (s_pictureScaler && served.kind() == ContentGate::Kind::Picture) {
+        QSize page;
+        {
+            QMutexLocker lock(&s_bookFolderMutex);
+            page = s_bookPageSize;
+        }
+        if (QNetworkReply* copy = s_pictureScaler->copyReply(path, page, operation, request, this))
+            return copy;
     }
     return served.reply(operation, request, this);
 }

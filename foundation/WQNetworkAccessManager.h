@@ -6,11 +6,14 @@
 
 #include <QMutex>
 #include <QNetworkAccessManager>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
+
+class PictureScaler;
 
 namespace Velbin {
 namespace Utils {
@@ -61,6 +64,12 @@ public:
     // Clears the folder, and who hears of its refusals, when it is still the given one.
     static void clearBookFolder(const QString& folder);
     static QString bookFolder();
+    // The page size of the open book at folder (ignored for any other folder): a picture
+    // larger than the page shows is served as a copy scaled to fit it (PictureScaler).
+    static void setBookPageSize(const QString& folder, const QSize& size);
+    // Who makes those copies, set by its owner for as long as it lives; none (the default)
+    // serves every picture as it is.
+    static void setPictureScaler(PictureScaler* scaler);
 
 signals:
     void requestRejected(const QUrl& url);
@@ -105,6 +114,10 @@ private:
     // reply, with the reason (empty when there is no such file).
     QNetworkReply* createThumbnailReply(Operation operation, const QNetworkRequest& request,
         const QString& imagePath, const QString& thumbPath, QString* refusal);
+    // The reply for a file served as its kind is: a picture larger than the open book's page
+    // as its scaled copy, anything else as it is.
+    QNetworkReply* servedAsIsOrScaled(Operation operation, const QNetworkRequest& request,
+        const QString& path, ServedFile& served);
 
     int m_loadOptions;
     bool m_developerMode = false;
@@ -112,7 +125,9 @@ private:
 
     static QString s_bookFolder;
     static RefusalNotice s_refusalNotice;
+    static QSize s_bookPageSize;
     static QMutex s_bookFolderMutex;
+    static PictureScaler* s_pictureScaler;
 };
 
 } // namespace Utils

@@ -302,6 +302,7 @@ BookMetadata FixedLayoutBook::getBookMetadata() const
 void FixedLayoutBook::setBookMetadata(const BookMetadata& newMetadata)
 {
     metadata = newMetadata;
+    tellPageSize();
     if (tocDocument)
         tocDocument->setMetadata(metadata);
     setBookDirty();
@@ -511,6 +512,7 @@ void FixedLayoutBook::setUpFoldersAndFilePath()
     // thread, where the book is by then).
     Utils::WQNetworkAccessManager::setBookFolder(bookFolder,
         [this](const QString& path, const QString& reason) { tellPictureNotShown(path, reason); });
+    tellPageSize();
 }
 
 void FixedLayoutBook::initValues()
@@ -1271,6 +1273,14 @@ void FixedLayoutBook::parseResolution()
         queueConsoleMessage(translated(INVALID_ORIGINAL_RES));
     metadata.originalWidth = widthRead ? width : 1200;
     metadata.originalHeight = heightRead ? height : 1920;
+    tellPageSize();
+}
+
+void FixedLayoutBook::tellPageSize() const
+{
+    // The web views serve no picture of it with more pixels than its page shows.
+    Utils::WQNetworkAccessManager::setBookPageSize(
+        bookFolder, QSize(metadata.originalWidth, metadata.originalHeight));
 }
 
 bool FixedLayoutBook::save()

@@ -301,6 +301,8 @@ private:
     // package gave it.
     QString packageHref(const Page* page) const;
     void parseResolution();
+    // Tells the web views the size of the pages (see WQNetworkAccessManager::setBookPageSize).
+    void tellPageSize() const;
     bool isPageFile(const QString& path) const;
     QString insideBook(const QString& path) const;
 

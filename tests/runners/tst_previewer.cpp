@@ -8,6 +8,7 @@
 #include "foundation/ExternalProgramUtils.h"
 #include "foundation/InterfaceLanguage.h"
 #include "foundation/PictureGuard.h"
+#include "foundation/PictureScaler.h"
 #include "package/VelbinPreviewerHelper.h"
 #include "tools/previewer/PreviewWindow.h"
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonDocument>
 #include <QLibraryInfo>
 #include <QProcess>
@@ -375,6 +377,57 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Right);
         QTRY_VERIFY(window.documentPath().endsWith("page-2.xhtml"));
         QVERIFY(isNear(window.pageImage().pixelColor(4, 3), Qt::blue, 0));
+    }
+
+    // A compiled book's picture larger than its page (the package's "original-resolution")
+    // is shown as a copy scaled to the page, as the program shows it; one that fits is served
+    // as it is, and no copy is made of it.
+    void picturesLargerThanThePageAreShownScaled()
+    {
+        const QString folder = m_dir.filePath("scaled");
+        const QString opf = makeBook(folder, Qt::red, Qt::blue);
+        QVERIFY(writeFile(opf,
+            readFile(opf).replace("</metadata>",
+                "<meta name=\"original-resolution\" content=\"2400x3000\"/></metadata>")));
+        QImage large(4800, 3600, QImage::Format_RGB32);
+        large.fill(Qt::darkGreen);
+        QVERIFY(large.save(folder + "/images/two.png"));
+        const QSize own = QImage(folder + "/images/one.png").size();
+        QVERIFY(writeFile(folder + "/html/page-1.xhtml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title></head>\n"
+            "<body><img src=\"../images/one.png\" alt=\"\"/>"
+            "<img src=\"../images/two.png\" alt=\"\"/>"
+            "</body></html>\n"));
+        QProcess grevlin;
+        grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "scaled.quib", opf });
+        QVERIFY(grevlin.waitForFinished(30000));
+        QCOMPARE(grevlin.exitCode(), 0);
+
+        PictureScaler scaler(m_dir.filePath("scaled-copies"));
+        PreviewWindow window;
+        window.setPictureScaler(&scaler);
+        QSignalSpy ready(&window, &PreviewWindow::pageReady);
+        QVERIFY(window.openBook(folder + "/scaled.quib"));
+        QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 15000);
+        QCOMPARE(window.bookPageSize(), QSize(2400, 3000));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Laid out at the sizes of what the engine was handed (scripts are off in the
+        // previewer: its computed style tells them, in the page's pixels within the zoom's
+        // rounding).
+        QList<QSize> shown;
+        const QWebElementCollection pictures
+            = window.documentView()->page()->mainFrame()->findAllElements("img");
+        for (const QWebElement& picture : pictures) {
+            const auto pixels = [&picture](const char* side) {
+                return qRound(
+                    picture.styleProperty(side, QWebElement::ComputedStyle).chopped(2).toDouble());
+            };
+            shown << QSize(pixels("width"), pixels("height"));
+        }
+        QCOMPARE(shown, QList<QSize>({ own, QSize(2400, 1800) }));
+        QCOMPARE(QDir(scaler.folder()).entryList(QDir::Files).size(), 1);
     }
 
     // A page written as HTML shows its text as the program shows it: made XHTML by the

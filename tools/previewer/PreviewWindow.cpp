@@ -7,10 +7,12 @@
 #include "foundation/InterfaceLanguage.h"
 #include "foundation/MarkupReader.h"
 #include "foundation/PictureReader.h"
+#include "foundation/PictureScaler.h"
 #include "tools/QuibReader.h"
 #include "tools/previewer/SourceAccess.h"
 #include "tools/previewer/SourceFolder.h"
 
+#include <QDomDocument>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -58,6 +60,29 @@ int shiftInto(int start, int length, int limit)
     if (start + shift < 0)
         shift = -start;
     return shift;
+}
+
+// The page size the package at path gives its book ("original-resolution": width x height);
+// empty when it gives none or cannot be read.
+QSize packagePageSize(const QString& path)
+{
+    QByteArray bytes;
+    QDomDocument package;
+    if (path.isEmpty() || !FileLimits::read(path, FileLimits::PACKAGE_BYTES, &bytes)
+        || !MarkupReader::read(&package, bytes, false, FileLimits::PACKAGE_BYTES))
+        return QSize();
+    const QDomNodeList metas = package.elementsByTagName(QStringLiteral("meta"));
+    for (int i = 0; i < metas.size(); ++i) {
+        const QDomElement meta = metas.at(i).toElement();
+        if (meta.attribute(QStringLiteral("name")) != QLatin1String("original-resolution"))
+            continue;
+        const QStringList sides = meta.attribute(QStringLiteral("content")).split(QLatin1Char('x'));
+        bool wide = false;
+        bool high = false;
+        const QSize size(sides.value(0).toInt(&wide), sides.value(1).toInt(&high));
+        return wide && high && size.isValid() ? size : QSize();
+    }
+    return QSize();
 }
 
 // Whether the element is the given one or lies inside it.
@@ -127,12 +152,19 @@ PreviewWindow::~PreviewWindow()
     m_web->disconnect(this);
 }
 
+void PreviewWindow::setPictureScaler(PictureScaler* scaler)
+{
+    m_access->setScaler(scaler);
+}
+
 bool PreviewWindow::openBook(const QString& path)
 {
     m_pages.clear();
     m_documents.clear();
     m_source.reset();
     m_access->setFolder(QString());
+    m_bookPageSize = QSize();
+    m_access->setPageSize(QSize());
     m_current = -1;
     m_fitted = false;
     m_reader = std::make_unique<QuibReader>(path);
@@ -152,6 +184,9 @@ bool PreviewWindow::openBook(const QString& path)
             return false;
         }
         m_access->setFolder(source->root());
+        m_bookPageSize = packagePageSize(
+            source->filePath(m_reader->manifest().value(QStringLiteral("package")).toString()));
+        m_access->setPageSize(m_bookPageSize);
         m_source = std::move(source);
     }
     m_pages = m_reader->pageImages();

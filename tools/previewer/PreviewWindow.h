@@ -14,6 +14,7 @@
 class QLabel;
 class QPushButton;
 class QWebView;
+class PictureScaler;
 class QuibReader;
 class SourceAccess;
 class SourceFolder;
@@ -40,6 +41,12 @@ public:
     // Opens the book and shows its first page; false, with the reason in the window, when
     // the file cannot be read as a Quib book.
     bool openBook(const QString& path);
+    // Who scales the pictures larger than the book's page for the engine (none serves them as
+    // they are); its owner keeps it beyond the window.
+    void setPictureScaler(PictureScaler* scaler);
+    // The size the open book gives its pages (its package's "original-resolution"); empty
+    // when it gives none.
+    QSize bookPageSize() const { return m_bookPageSize; }
     // Shows the text instead of a page (a book that could not be opened, a missing argument).
     void showMessage(const QString& text);
 
@@ -112,6 +119,7 @@ private:
     // The pop-up shown and the tap target it belongs to; null while none is shown.
     QWebElement m_openPopup;
     QWebElement m_openTapTarget;
+    QSize m_bookPageSize;
     int m_current;
     // The window has taken the shape of the open book's pages.
     bool m_fitted;

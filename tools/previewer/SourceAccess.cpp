@@ -2,6 +2,7 @@
 
 #include "foundation/EngineMarkup.h"
 #include "foundation/PathUtils.h"
+#include "foundation/PictureScaler.h"
 #include "foundation/ServedFile.h"
 #include "foundation/WQQByteArrayNetworkReply.h"
 
@@ -67,5 +68,10 @@ QNetworkReply* SourceAccess::servedFile(const QNetworkRequest& request, const QS
     // is missing from its page; the console says why.
     if (!served.isServed() && !served.why().isNull())
         qWarning().noquote() << QStringLiteral("Not serving %1: %2").arg(path, served.why().text());
+    if (m_scaler && served.isServed() && served.kind() == ContentGate::Kind::Picture) {
+        if (QNetworkReply* copy
+            = m_scaler->copyReply(path, m_pageSize, GetOperation, request, this))
+            return copy;
+    }
     return served.reply(GetOperation, request, this);
 }

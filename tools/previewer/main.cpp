@@ -12,6 +12,7 @@
 
 #include "foundation/InterfaceLanguage.h"
 #include "foundation/PictureGuard.h"
+#include "foundation/PictureScaler.h"
 #include "tools/previewer/PreviewWindow.h"
 
 #include <QApplication>
@@ -77,7 +78,11 @@ int main(int argc, char** argv)
         qWarning("The picture readers that follow references could not be kept out");
     QTranslator translator;
     installTranslation(translator);
+    // Makes the copies of the pictures larger than a page on threads of its own; it goes after
+    // the window, whose pages wait for them.
+    PictureScaler scaler(PictureScaler::defaultFolder());
     PreviewWindow window;
+    window.setPictureScaler(&scaler);
     // Shown once its first page is ready, in the shape of the book's pages.
     QObject::connect(&window, &PreviewWindow::pageReady, &window, [&window] {
         if (!window.isVisible())
