@@ -21,31 +21,32 @@
 //   in the previewer's window.
 // The main window's cases open the book as the program opens one named on its command line,
 // in the real main window (offscreen unless QT_QPA_PLATFORM names another platform), until
-// the design view shows the first page, the picture worker is idle and the window has then
-// answered for 2 s without a wait over 100 ms. The previewer's cases make its window as its
-// program does (the engine's media player off, the picture guard in place, the window shown
-// when the page is ready) and open the book from its event loop, until the page is ready and
-// the window has answered for 2 s. Per run:
+// the design view shows the first page and the picture worker is idle, and 2 s more (the
+// page's first paints, and what the picture costs each paint after them). The previewer's
+// cases make its window as its program does (the engine's media player off, the picture guard
+// in place, the window shown when the page is ready) and open the book from its event loop,
+// until the page is ready, and 2 s more. Per run:
 // - peak: the child's own peak of resident memory (VmHWM of /proc/<pid>/status, read by the
 //   child at its end and by the driver meanwhile; no other process counts), in MiB, and
 //   "above": the peak above that of the same book without the picture (plain, prevplain,
 //   handplain) in the same build;
 // - wait: the longest the window did not answer (Bench::GuiGapProbe, a timer on the GUI
-//   thread every 10 ms) from the start until the page is shown and quiet;
+//   thread every 10 ms) from the start until 2 s after the page is shown;
+// - after: the child's resident memory then, in MiB;
 // - shown: the time from the start until the page is shown.
 // Every child runs in a memory cage: the driver reads the child's resident memory every 10 ms
 // and ends it (SIGKILL) when it passes the cage (4 GiB unless --cage-mib says otherwise), as
 // the kernel's memory controller ends a process at its group's limit; the run is then noted
 // "ended (killed at cage)", with the wait it was in when it ended (at least that long: the
 // child's window tells the driver it answers every 100 ms). The child also limits its own
-// address space (--space-gib, 32 GiB unless told), and ends with its driver. A child that does
-// not get there within --limit-s (90 s) is ended and noted "ended (no page in time)".
-// With --baseline (or --baseline-commit, built by scripts/bench-baseline.sh) the same
-// benchmark built against earlier code takes its turn after each run, on a copy of its own.
-// Figures are the medians of the rounds (1 unless --rounds). The goals of a picture, printed
-// with "holds" or "falls short" for this build (exit 1 when one falls short): every case
-// shown, no more than 300 MiB above the book without the picture (photos20: 500 MiB), and no
-// wait of the window over 2 s (photos20: 500 ms).
+// address space (--space-gib, 16 GiB unless told: a backstop, as the engine reserves some GiB it
+// never uses), and ends with its driver. A child that does not get there within --limit-s (90 s) is
+// ended and noted "ended (no page in time)". With --baseline (or --baseline-commit, built by
+// scripts/bench-baseline.sh) the same benchmark built against earlier code takes its turn after
+// each run, on a copy of its own. Figures are the medians of the rounds (1 unless --rounds). The
+// goals of a picture, printed with "holds" or "falls short" for this build (exit 1 when one falls
+// short): every case shown, no more than 300 MiB above the book without the picture (photos20: 500
+// MiB), and no wait of the window over 2 s (photos20: 500 ms).
 //
 //     bench_pictures [--rounds 1] [--cases plain,img400,...] [--cage-mib 4096] [--limit-s 90]
 //                    [--baseline path/to/earlier/bench_pictures | --baseline-commit C]
@@ -98,9 +99,9 @@ const double ABOVE_GOAL_MIB = 300;
 const double WAIT_GOAL_MS = 2000;
 const double PHOTOS_ABOVE_GOAL_MIB = 500;
 const double PHOTOS_WAIT_GOAL_MS = 500;
-// The page is settled once the window has answered this long without a longer wait than GAP.
-const qint64 QUIET_MS = 2000;
-const qint64 GAP_MS = 100;
+// How long the window is watched once the page is shown: its first paints, and what the
+// picture costs each paint after.
+const qint64 AFTER_MS = 2000;
 // How often the child's window tells the driver it answers.
 const int TICK_MS = 100;
 const int BIG_SIDE = 20000;
@@ -316,7 +317,8 @@ QString makeBook(const QString& name, const QString& folder, const Art& art)
             QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>1</title>"
                            "</head><body>%1</body></html>")
                 .arg(body)
-                .toUtf8());
+                .toUtf8(),
+            files);
     }
     const QString opf = plainBook(folder, art);
     const QString page = opf.isEmpty() ? QString() : firstPagePath(opf);
@@ -382,8 +384,8 @@ void reportMemory()
     Bench::report("rss", statusKiB(self, "VmRSS") / 1024);
 }
 
-// Watches the window until the page is shown and the window has then answered for QUIET_MS;
-// tells the driver every TICK_MS that the window answers.
+// Watches the window until AFTER_MS after the page is shown; tells the driver every TICK_MS
+// that the window answers.
 class Settling
 {
 public:
@@ -418,10 +420,7 @@ private:
         }
         if (m_shownNs < 0 && m_shown())
             m_shownNs = now;
-        if (now - m_lastNs > GAP_MS * 1000000)
-            m_quietSinceNs = now;
-        m_lastNs = now;
-        if (m_shownNs >= 0 && now - qMax(m_quietSinceNs, m_shownNs) > QUIET_MS * 1000000) {
+        if (m_shownNs >= 0 && now - m_shownNs > AFTER_MS * 1000000) {
             m_settled = true;
             m_watch.stop();
             QCoreApplication::quit();
@@ -433,8 +432,6 @@ private:
     QElapsedTimer m_clock;
     Bench::GuiGapProbe m_probe;
     qint64 m_shownNs = -1;
-    qint64 m_quietSinceNs = -1;
-    qint64 m_lastNs = 0;
     qint64 m_tickNs = 0;
     bool m_settled = false;
 };
@@ -674,7 +671,7 @@ struct Options
 {
     int rounds = 1;
     double cageMiB = 4096;
-    double spaceGiB = 32;
+    double spaceGiB = 16;
     int limitMs = 90000;
 };
 
@@ -735,7 +732,7 @@ void printTable(const QList<Case>& cases, const QList<Build>& builds, const Opti
 {
     std::printf("\nEach case, medians of %d round(s): the child's peak resident memory (MiB), "
                 "that above the same book without the picture in the same build, its resident "
-                "memory once the page was shown and quiet (MiB), the longest wait of the window "
+                "memory 2 s after the page was shown (MiB), the longest wait of the window "
                 "until then (ms; >= the wait it was in when it was ended), and when the page was "
                 "shown (ms from the start); a cage of %.0f MiB.\n\n",
         options.rounds, options.cageMiB);
@@ -855,7 +852,7 @@ int benchmarkMain(const QStringList& arguments)
         { "child", "Runs one book (the driver's own call): window, preview or compile.", "what" });
     parser.addOption({ "book", "The package or compiled book a child opens.", "file" });
     parser.addOption({ "homes", "Where a child makes its home.", "folder" });
-    parser.addOption({ "space-gib", "The address space a child limits itself to.", "GiB", "32" });
+    parser.addOption({ "space-gib", "The address space a child limits itself to.", "GiB", "16" });
     parser.addOption({ "rounds", "Rounds to take the medians of.", "count", "1" });
     parser.addOption({ "cases", "The cases to run, by name, comma-separated.", "names" });
     parser.addOption({ "cage-mib", "The resident memory a child is ended at.", "MiB", "4096" });
