@@ -22,17 +22,19 @@
 // The main window's cases open the book as the program opens one named on its command line,
 // in the real main window (offscreen unless QT_QPA_PLATFORM names another platform), until
 // the design view shows the first page and the picture worker is idle, and 2 s more (the
-// page's first paints, and what the picture costs each paint after them). The previewer's
-// cases make its window as its program does (the engine's media player off, the picture guard
-// in place, the window shown when the page is ready) and open the book from its event loop,
-// until the page is ready, and 2 s more. Per run:
+// page's first paints, and what the picture costs each paint after them), until the process
+// has done with its pictures (its threads take less than half a processor over a second; 20 s
+// more at most), so that a picture made ready off the window's thread counts too. The
+// previewer's cases make its window as its program does (the engine's media player off, the
+// picture guard in place, the window shown when the page is ready) and open the book from its
+// event loop; they are watched the same way from the moment the page is ready. Per run:
 // - peak: the child's own peak of resident memory (VmHWM of /proc/<pid>/status, read by the
 //   child at its end and by the driver meanwhile; no other process counts), in MiB, and
 //   "above": the peak above that of the same book without the picture (plain, prevplain,
 //   handplain) in the same build;
 // - wait: the longest the window did not answer (Bench::GuiGapProbe, a timer on the GUI
-//   thread every 10 ms) from the start until 2 s after the page is shown;
-// - after: the child's resident memory then, in MiB;
+//   thread every 10 ms) from the start until then;
+// - after: the child's resident memory at the end, in MiB;
 // - shown: the time from the start until the page is shown.
 // Every child runs in a memory cage: the driver reads the child's resident memory every 10 ms
 // and ends it (SIGKILL) when it passes the cage (4 GiB unless --cage-mib says otherwise), as
@@ -102,6 +104,10 @@ const double PHOTOS_WAIT_GOAL_MS = 500;
 // How long the window is watched once the page is shown: its first paints, and what the
 // picture costs each paint after.
 const qint64 AFTER_MS = 2000;
+// And, after that, how long it waits at most for the work of the process's threads to end (a
+// picture made ready off the window's thread), told by the CPU time they take.
+const qint64 SETTLE_MS = 20000;
+const double BUSY_SHARE = 0.5;
 // How often the child's window tells the driver it answers.
 const int TICK_MS = 100;
 const int BIG_SIDE = 20000;
@@ -384,8 +390,9 @@ void reportMemory()
     Bench::report("rss", statusKiB(self, "VmRSS") / 1024);
 }
 
-// Watches the window until AFTER_MS after the page is shown; tells the driver every TICK_MS
-// that the window answers.
+// Watches the window until AFTER_MS after the page is shown and the process's threads have
+// done with its pictures (less than BUSY_SHARE of a processor over a second), SETTLE_MS more
+// at most; tells the driver every TICK_MS that the window answers.
 class Settling
 {
 public:
@@ -397,6 +404,7 @@ public:
     void start()
     {
         m_clock.start();
+        m_cpuSinceMs = Bench::processCpuMs();
         m_probe.start();
         m_watch.start(10);
     }
@@ -420,7 +428,15 @@ private:
         }
         if (m_shownNs < 0 && m_shown())
             m_shownNs = now;
-        if (m_shownNs >= 0 && now - m_shownNs > AFTER_MS * 1000000) {
+        if (now - m_cpuSinceNs >= qint64(1000) * 1000000) {
+            const double cpu = Bench::processCpuMs();
+            m_busy = (cpu - m_cpuSinceMs) / (double(now - m_cpuSinceNs) / 1e6);
+            m_cpuSinceMs = cpu;
+            m_cpuSinceNs = now;
+        }
+        const qint64 watched = m_shownNs < 0 ? 0 : (now - m_shownNs) / 1000000;
+        if (m_shownNs >= 0 && watched > AFTER_MS
+            && (m_busy < BUSY_SHARE || watched > AFTER_MS + SETTLE_MS)) {
             m_settled = true;
             m_watch.stop();
             QCoreApplication::quit();
@@ -433,6 +449,10 @@ private:
     Bench::GuiGapProbe m_probe;
     qint64 m_shownNs = -1;
     qint64 m_tickNs = 0;
+    // The share of one processor that the process's threads took over the last second.
+    double m_busy = 1;
+    double m_cpuSinceMs = 0;
+    qint64 m_cpuSinceNs = 0;
     bool m_settled = false;
 };
 
@@ -732,7 +752,7 @@ void printTable(const QList<Case>& cases, const QList<Build>& builds, const Opti
 {
     std::printf("\nEach case, medians of %d round(s): the child's peak resident memory (MiB), "
                 "that above the same book without the picture in the same build, its resident "
-                "memory 2 s after the page was shown (MiB), the longest wait of the window "
+                "memory at the end (MiB), the longest wait of the window "
                 "until then (ms; >= the wait it was in when it was ended), and when the page was "
                 "shown (ms from the start); a cage of %.0f MiB.\n\n",
         options.rounds, options.cageMiB);
