@@ -10,12 +10,14 @@
 //   page's own stylesheet;
 // - thumb400: the plain book with that PNG beside the first page's left picture, under the
 //   name of its thumbnail (<picture>_thumb.<suffix>); no page, stylesheet or package changed;
+// - side400: the plain book whose first page's own picture (its side's) is that PNG, under
+//   the painting's name, without a thumbnail;
 // - bound100: img400 with a PNG of 10,000 x 10,000 (the most pixels a side may have);
 // - photos20: the plain book whose first page shows twenty 4000 x 3000 JPEG photographs,
 //   each drawn 160 x 120;
-// - prevplain, previewer: the plain book and img400's book compiled by the book compiler of
-//   the build (grevlin), opened in the previewer's window; where the compiler refuses the
-//   book, the run is noted "refused" with the compiler's reason;
+// - prevplain, previewer, prevside: the plain book, img400's and side400's compiled by the
+//   book compiler of the build (grevlin), opened in the previewer's window; where the compiler
+//   refuses the book, the run is noted "refused" with the compiler's reason;
 // - handplain, hand400: a compiled book made by hand, as a stranger's would be (its first page
 //   a document, stored), without and with the big PNG shown by an <img> drawn 400 x 400, opened
 //   in the previewer's window.
@@ -135,10 +137,12 @@ const QList<Case> CASES {
     { "img400", Door::Window, "plain", "a 20,000 x 20,000 PNG by <img>, main window" },
     { "css400", Door::Window, "plain", "the same as a CSS background, main window" },
     { "thumb400", Door::Window, "plain", "the same as the left picture's thumbnail file" },
+    { "side400", Door::Window, "plain", "the same as the first page's own picture" },
     { "bound100", Door::Window, "plain", "a 10,000 x 10,000 PNG by <img>, main window" },
     { "photos20", Door::Window, "plain", "twenty 4000 x 3000 photographs, main window" },
     { "prevplain", Door::Previewer, QString(), "the plain book compiled, in the previewer" },
     { "previewer", Door::Previewer, "prevplain", "img400's book compiled, in the previewer" },
+    { "prevside", Door::Previewer, "prevplain", "side400's book compiled, in the previewer" },
     { "handplain", Door::Previewer, QString(), "a book compiled by hand, in the previewer" },
     { "hand400", Door::Previewer, "handplain", "the same holding the 20,000 x 20,000 PNG" },
 };
@@ -350,6 +354,11 @@ QString makeBook(const QString& name, const QString& folder, const Art& art)
                                     .toUtf8();
         made = !picture.isEmpty() && !sheet.isEmpty() && writeBytes(sheet, fileBytes(sheet) + rule)
             && addToBody(page, QStringLiteral("<div id=\"bigpicture\"></div>"));
+    } else if (name == QLatin1String("side400") || name == QLatin1String("prevside")) {
+        // The side's own picture, without the thumbnail the program wrote of the painting.
+        const QString side = sidePicture(page);
+        QFile::remove(QFileUtils::getThumbFileName(side));
+        made = !side.isEmpty() && QFile::remove(side) && QFile::copy(art.big(), side);
     } else if (name == QLatin1String("thumb400")) {
         const QString side = sidePicture(page);
         // In place of the thumbnail the program wrote, if it wrote one.
