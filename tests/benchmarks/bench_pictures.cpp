@@ -587,7 +587,7 @@ Outcome runCaged(const QString& program, const QStringList& arguments, double ca
         const QString pid = QString::number(process.processId());
         const double hwm = statusKiB(pid, "VmHWM") / 1024;
         outcome.peakMiB = qMax(outcome.peakMiB, hwm);
-        if (statusKiB(pid, "VmRSS") / 1024 > cageMiB) {
+        if (!outcome.killedAtCage && statusKiB(pid, "VmRSS") / 1024 > cageMiB) {
             outcome.killedAtCage = true;
             outcome.endingWaitMs = double(clock.elapsed() - lastTickMs);
             process.kill();
@@ -765,6 +765,9 @@ void printTable(const QList<Case>& cases, const QList<Build>& builds, const Opti
                 "until then (ms; >= the wait it was in when it was ended), and when the page was "
                 "shown (ms from the start); a cage of %.0f MiB.\n\n",
         options.rounds, options.cageMiB);
+    for (const Case& one : cases)
+        std::printf("  %-10s %s\n", qPrintable(one.name), qPrintable(one.what));
+    std::printf("\n");
     const char* row = "%-10s %-14s %9s %7s %9s %9s %9s  %s\n";
     std::printf(
         row, "case", "build", "peak MiB", "above", "after MiB", "wait ms", "shown ms", "ended");
