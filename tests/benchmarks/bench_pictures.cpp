@@ -667,14 +667,18 @@ struct Figures
     // How the case ended when it was not shown; empty when it was.
     QString ending() const
     {
+        const int runs = int(wait.size()) + killed + timedOut + failed + refused;
+        const auto of = [runs](int count) {
+            return runs > 1 ? QStringLiteral(" in %1 of %2").arg(count).arg(runs) : QString();
+        };
         if (refused > 0)
-            return QStringLiteral("refused");
+            return QStringLiteral("refused") + of(refused);
         if (killed > 0)
-            return QStringLiteral("ended (killed at cage)");
+            return QStringLiteral("ended (killed at cage)") + of(killed);
         if (timedOut > 0)
-            return QStringLiteral("ended (no page in time)");
+            return QStringLiteral("ended (no page in time)") + of(timedOut);
         if (failed > 0)
-            return QStringLiteral("failed");
+            return QStringLiteral("failed") + of(failed);
         return QString();
     }
 };
