@@ -139,7 +139,7 @@ bool BookPackage::load(const QString& opfPath)
 }
 
 BookPackage::Item BookPackage::itemFor(
-    const QString& id, const QString& href, const QString& mediaType) const
+    const QString& id, const QString& href, const QString& mediaType)
 {
     Item item { id, href, mediaType, QString() };
     const QUrl url(href);
@@ -147,7 +147,11 @@ BookPackage::Item BookPackage::itemFor(
     if (href.isEmpty() || !url.isRelative() || relative.startsWith(QLatin1Char('/')))
         return item;
     const QString path = QDir::cleanPath(m_folder + QLatin1Char('/') + relative);
-    if (PathUtils::isInsideFolder(m_folder, path) && path != m_folder)
+    auto inside = m_insideFolder.constFind(path);
+    if (inside == m_insideFolder.constEnd())
+        inside = m_insideFolder.insert(
+            path, PathUtils::isInsideFolder(m_folder, path) && path != m_folder);
+    if (inside.value())
         item.path = path;
     return item;
 }
@@ -155,10 +159,17 @@ BookPackage::Item BookPackage::itemFor(
 QStringList BookPackage::problems() const
 {
     QStringList found;
+    // Each file is looked at once, however many items name it.
+    QHash<QString, bool> isFile;
     for (const Item& item : m_manifest) {
-        if (item.path.isEmpty())
+        if (item.path.isEmpty()) {
             found << QStringLiteral("Error: File outside the book folder: %1").arg(item.href);
-        else if (!QFileInfo(item.path).isFile())
+            continue;
+        }
+        auto file = isFile.constFind(item.path);
+        if (file == isFile.constEnd())
+            file = isFile.insert(item.path, QFileInfo(item.path).isFile());
+        if (!file.value())
             found << QStringLiteral("Error: Missing file: %1").arg(item.href);
     }
     return found;

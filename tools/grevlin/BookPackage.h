@@ -1,6 +1,7 @@
 #ifndef STORIOLA_TOOLS_GREVLIN_BOOKPACKAGE_H
 #define STORIOLA_TOOLS_GREVLIN_BOOKPACKAGE_H
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -54,7 +55,7 @@ public:
     QString navigationPath() const;
 
 private:
-    Item itemFor(const QString& id, const QString& href, const QString& mediaType) const;
+    Item itemFor(const QString& id, const QString& href, const QString& mediaType);
 
     QString m_opfPath;
     QString m_folder;
@@ -68,6 +69,9 @@ private:
     int m_repeatedSpineEntries = 0;
     Item m_cover;
     Item m_tocPage;
+    // Whether a path lies inside the book folder, decided once for each path however many
+    // items name it.
+    QHash<QString, bool> m_insideFolder;
 };
 
 #endif
