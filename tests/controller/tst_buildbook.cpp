@@ -243,13 +243,18 @@ private slots:
         BookController controller;
         FixedLayoutBook* book = openBook(controller, freshFolder());
         QVERIFY(book);
-        DialogAnswerer answerer({ DialogAnswerer::Answer("QProgressDialog", [runs](QWidget* busy) {
-            QVERIFY(FakeProgramFixture::waitForRecord(runs));
-            DialogAnswerer::reject()(busy);
-        }) });
+        bool started = false;
+        DialogAnswerer answerer(
+            { DialogAnswerer::Answer("QProgressDialog", [runs, &started](QWidget* busy) {
+                // Cancelled whether or not the compiler was seen to start, so that a failure
+                // ends the build rather than waiting for it.
+                started = FakeProgramFixture::waitForRecord(runs, 1, 60000);
+                DialogAnswerer::reject()(busy);
+            }) });
         LogCapture log;
         controller.previewAction();
         QVERIFY(answerer.done());
+        QVERIFY(started);
         // The compiler, which would have run for ten minutes, was ended.
         QVERIFY(FakeProgramFixture::endedEarly(runs));
         QCOMPARE(answerer.seen().first().section('\n', 1),
