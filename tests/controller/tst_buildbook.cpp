@@ -13,6 +13,7 @@
 #include "package/BookController.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Velbin;
 using namespace ControllerFixture;
@@ -244,12 +246,22 @@ private slots:
         FixedLayoutBook* book = openBook(controller, freshFolder());
         QVERIFY(book);
         bool started = false;
+        // The dialog is cancelled once the compiler has started, from the dialog's own event
+        // loop: an answer that waited in a loop of its own would hold the build's check
+        // beneath it, and the compiler would never start. After a minute it is cancelled all
+        // the same, and the test fails.
         DialogAnswerer answerer(
             { DialogAnswerer::Answer("QProgressDialog", [runs, &started](QWidget* busy) {
-                // Cancelled whether or not the compiler was seen to start, so that a failure
-                // ends the build rather than waiting for it.
-                started = FakeProgramFixture::waitForRecord(runs, 1, 60000);
-                DialogAnswerer::reject()(busy);
+                auto* watch = new QTimer(busy);
+                const QDeadlineTimer deadline(60000);
+                QObject::connect(watch, &QTimer::timeout, busy, [=, &started] {
+                    started = FakeProgramFixture::records(runs).size() >= 1;
+                    if (started || deadline.hasExpired()) {
+                        watch->stop();
+                        DialogAnswerer::reject()(busy);
+                    }
+                });
+                watch->start(10);
             }) });
         LogCapture log;
         controller.previewAction();
